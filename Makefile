@@ -1,0 +1,28 @@
+# Front door only: the build graph lives in CMake, the tests in ctest.
+PRESET ?= default
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test run bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@scripts/run build/$(PRESET)
+
+bench: build
+	@cmake --build --preset $(PRESET) --target bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,9 @@
+#include "kv_store.hpp"
+
+namespace tavren {
+
+Plugin store_plugin() {
+    return Plugin{.name = "store"};
+}
+
+}  // namespace tavren

@@ -1,0 +1,148 @@
+#include "platform/fake/fake_platform.hpp"
+
+#include <sstream>
+
+namespace tavren::platform::fake {
+namespace {
+
+std::string pair_text(double first, const char* separator, double second) {
+    std::ostringstream text;
+    text << first << separator << second;
+    return text.str();
+}
+
+}  // namespace
+
+std::string describe(const Shortcut& shortcut) {
+    std::string text;
+    if (shortcut.modifiers.command)
+        text += "Super+";
+    if (shortcut.modifiers.control)
+        text += "Control+";
+    if (shortcut.modifiers.option)
+        text += "Alt+";
+    if (shortcut.modifiers.shift)
+        text += "Shift+";
+    return text + shortcut.key;
+}
+
+FakeWindow::FakeWindow(FakeShell& shell, WindowSpec spec)
+    : shell_(shell), spec_(std::move(spec)), size_(spec_.size), position_(spec_.position) {}
+
+Result FakeWindow::record(const std::string& operation, const std::string& detail) {
+    shell_.calls.push_back(spec_.label + " " + operation + (detail.empty() ? "" : " " + detail));
+    if (auto failure = shell_.failures.find(operation); failure != shell_.failures.end()) {
+        return std::unexpected(failure->second);
+    }
+    return {};
+}
+
+Result FakeWindow::set_inner_size(Size size) {
+    auto result = record("set_inner_size", pair_text(size.width, "x", size.height));
+    if (result)
+        size_ = size;
+    return result;
+}
+
+Result FakeWindow::set_position(Position position) {
+    auto result = record("set_position", pair_text(position.x, ",", position.y));
+    if (result)
+        position_ = position;
+    return result;
+}
+
+Result FakeWindow::show() {
+    return record("show");
+}
+Result FakeWindow::focus() {
+    return record("focus");
+}
+Result FakeWindow::start_dragging() {
+    return record("start_dragging");
+}
+
+Result FakeWindow::close() {
+    auto result = record("close");
+    if (result)
+        shell_.windows_.erase(spec_.label);  // destroys *this
+    return result;
+}
+
+Result FakeShell::run(ShellConfig run_config) {
+    calls.push_back("run");
+    if (auto failure = failures.find("run"); failure != failures.end()) {
+        return std::unexpected(failure->second);
+    }
+    config = std::move(run_config);
+    for (const auto& spec : config->windows) {
+        if (auto created = create_window(spec); !created)
+            return std::unexpected(created.error());
+    }
+    if (config->setup)
+        return config->setup();
+    return {};
+}
+
+std::expected<Window*, std::string> FakeShell::create_window(const WindowSpec& spec) {
+    calls.push_back("create " + spec.label);
+    if (auto failure = failures.find("create"); failure != failures.end()) {
+        return std::unexpected(failure->second);
+    }
+    if (windows_.contains(spec.label)) {
+        return std::unexpected("a window labelled \"" + spec.label + "\" already exists");
+    }
+    auto& slot = windows_[spec.label];
+    slot = std::make_unique<FakeWindow>(*this, spec);
+    return slot.get();
+}
+
+Window* FakeShell::window(std::string_view label) {
+    return fake_window(label);
+}
+
+FakeWindow* FakeShell::fake_window(std::string_view label) {
+    auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+Result FakeGlobalShortcuts::unregister_all() {
+    calls.push_back("unregister_all");
+    if (fail_unregister_all)
+        return std::unexpected(*fail_unregister_all);
+    registered.clear();
+    return {};
+}
+
+Result FakeGlobalShortcuts::register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) {
+    calls.push_back("register " + describe(shortcut));
+    if (fail_register)
+        return std::unexpected(*fail_register);
+    registered.emplace_back(shortcut, std::move(handler));
+    return {};
+}
+
+bool FakeGlobalShortcuts::trigger(const Shortcut& shortcut, ShortcutEvent event) {
+    for (auto& [registered_shortcut, handler] : registered) {
+        if (registered_shortcut == shortcut) {
+            handler(shortcut, event);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FakeWorkspace::activate(std::int32_t pid, std::uint32_t) {
+    if (!running.contains(pid))
+        return false;
+    activated.push_back(pid);
+    return true;
+}
+
+Result FakeOpener::open_url(std::string_view url) {
+    opened.emplace_back(url);
+    if (fail)
+        return std::unexpected(*fail);
+    return {};
+}
+
+}  // namespace tavren::platform::fake

@@ -1,0 +1,194 @@
+// The desktop seam. Core code (host/src/*) reaches windows, global shortcuts, the window
+// manager and the system opener only through these interfaces, so it compiles without any GUI
+// header and runs in unit tests on the in-memory backend (fake/). The Linux backend lives in
+// gtk/; another desktop would be one more folder beside it.
+//
+// Threading: every call is made on the main thread, from the event loop's handling.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavren::platform {
+
+// Logical pixels (device-independent), origin at the top-left of the primary screen.
+struct Size {
+    double width = 0;
+    double height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct Position {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// Failure of a platform request, as a text a page or a diagnostic line can show.
+using Result = std::expected<void, std::string>;
+
+struct WindowSpec {
+    std::string label;  // unique among open windows, e.g. "main", "quick-capture"
+    std::string route;  // app route served from the embedded assets, e.g. "index.html"
+    std::string title;
+    Size size;                         // inner (content) size
+    std::optional<Size> min_size;      // nullopt: no minimum beyond the toolkit's own
+    std::optional<Position> position;  // top-left of the window; nullopt: centred on screen
+    bool transparent = false;          // window and web view paint nothing of their own
+    bool decorated = true;
+    bool always_on_top = false;
+    bool resizable = true;
+    bool focused = true;  // takes the keyboard focus when it appears
+    bool operator==(const WindowSpec&) const = default;
+};
+
+class Window {
+  public:
+    virtual ~Window() = default;
+    virtual const std::string& label() const = 0;
+    virtual Result set_inner_size(Size size) = 0;
+    virtual Result set_position(Position position) = 0;
+    virtual Result show() = 0;
+    virtual Result focus() = 0;
+    // Closes and destroys the window now. The Window object is gone when this returns: the
+    // caller must not touch it again, and the shell no longer finds it by its label.
+    virtual Result close() = 0;
+    // Starts moving the window with the pointer (for a press that the page asked to become a
+    // window drag). Fails when no pointer button is held.
+    virtual Result start_dragging() = 0;
+};
+
+// A call that a page sent through the command bridge.
+struct BridgeCall {
+    std::string origin;        // origin of the sending page, e.g. "tavren://localhost"
+    std::string window_label;  // the window whose web view sent it
+    std::string body;          // the message as JSON text: {"cmd": "...", "args": {...}}
+};
+
+// The answer to a call: nullopt leaves the page without any answer (its promise never
+// settles); otherwise `json` is the JSON text the page's call resolves with (ok) or is
+// rejected with (not ok).
+struct BridgeReply {
+    bool ok = true;
+    std::string json = "null";
+    bool operator==(const BridgeReply&) const = default;
+};
+using BridgeHandler = std::function<std::optional<BridgeReply>(const BridgeCall&)>;
+
+// One file of the web interface, ready to be sent.
+struct Asset {
+    std::string media_type;  // e.g. "text/html; charset=utf-8"
+    std::string bytes;       // decompressed content
+};
+// Answers a request path (as in the address, e.g. "/home", "" or "/_app/x.js"); nullopt: the
+// request fails.
+using AssetResolver = std::function<std::optional<Asset>(std::string_view path)>;
+
+struct ShellConfig {
+    std::string identifier;    // "com.tavren.app": window class and per-user data directory
+    std::string product_name;  // "Tavren"
+    AssetResolver assets;
+    // Page scripts put into the top frame of every page before its own scripts run.
+    std::vector<std::string> page_scripts;
+    BridgeHandler bridge;
+    // PNG files the windows take their icon from (several sizes of one picture).
+    std::vector<std::string> icons;
+    // Windows created when the event loop starts, before `setup` runs.
+    std::vector<WindowSpec> windows;
+    // Runs once, on the main thread, when the application starts; a failure ends `run` with it.
+    std::function<Result()> setup;
+};
+
+class Shell {
+  public:
+    virtual ~Shell() = default;
+    // Runs the event loop until the application ends. Fails when the application cannot start
+    // (a start-up window or the setup step failed).
+    virtual Result run(ShellConfig config) = 0;
+    // Ends the event loop; `run` returns once the current handler has finished.
+    virtual void quit() = 0;
+    // The window is owned by the shell; the pointer stays valid until the window is closed.
+    virtual std::expected<Window*, std::string> create_window(const WindowSpec& spec) = 0;
+    // nullptr when no open window has this label.
+    virtual Window* window(std::string_view label) = 0;
+};
+
+// The four modifiers of a shortcut. Command is the Super key and Option the Alt key on X11.
+struct Modifiers {
+    bool command = false;
+    bool control = false;
+    bool option = false;
+    bool shift = false;
+    bool operator==(const Modifiers&) const = default;
+};
+
+struct Shortcut {
+    Modifiers modifiers;
+    // The key by its UI Events "code" value: "KeyA".."KeyZ", "Digit0".."Digit9", "Space",
+    // "Enter", "Escape".
+    std::string key;
+    bool operator==(const Shortcut&) const = default;
+};
+
+enum class ShortcutState { pressed, released };
+
+struct ShortcutEvent {
+    ShortcutState state = ShortcutState::pressed;
+    // Server time of the key event (X11 timestamp; 0 when unknown). Window-manager requests
+    // made on behalf of this press pass it on, so focus-stealing prevention lets them through.
+    std::uint32_t time = 0;
+};
+
+using ShortcutHandler = std::function<void(const Shortcut&, const ShortcutEvent&)>;
+
+class GlobalShortcuts {
+  public:
+    virtual ~GlobalShortcuts() = default;
+    // Removes every shortcut this program registered.
+    virtual Result unregister_all() = 0;
+    // System-wide: the handler runs on the main thread for presses and releases, whichever
+    // window (of any program) has the focus.
+    virtual Result register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) = 0;
+};
+
+struct RunningApplication {
+    std::optional<std::string> identifier;  // WM_CLASS class on X11; nullopt when it has none
+    std::int32_t pid = 0;
+    bool operator==(const RunningApplication&) const = default;
+};
+
+class Workspace {
+  public:
+    virtual ~Workspace() = default;
+    // The application owning the active window, if any.
+    virtual std::optional<RunningApplication> frontmost_application() = 0;
+    // Brings the application with this process id to the front. `time` is the timestamp of the
+    // user action this answers (0: the backend uses the latest it knows). False when no
+    // application with that process id runs.
+    virtual bool activate(std::int32_t pid, std::uint32_t time = 0) = 0;
+    // Pointer position in logical pixels; nullopt when it cannot be read.
+    virtual std::optional<Position> cursor_position() = 0;
+};
+
+class Opener {
+  public:
+    virtual ~Opener() = default;
+    // Hands the address to the system's default handler (browser, mail client, ...).
+    virtual Result open_url(std::string_view url) = 0;
+};
+
+// One desktop's implementation of every interface above.
+struct Backend {
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<GlobalShortcuts> global_shortcuts;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Opener> opener;
+};
+
+}  // namespace tavren::platform

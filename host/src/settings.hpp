@@ -1,0 +1,35 @@
+// The one user setting (the global shortcut text), its store and its registration.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app.hpp"
+
+namespace tavren {
+
+struct Settings {
+    std::string shortcut;
+    bool operator==(const Settings&) const = default;
+};
+
+inline constexpr std::string_view default_shortcut = "Command+Option+N";
+
+// {"shortcut": "..."}; other members are ignored. nullopt when the value is not an object or
+// "shortcut" is missing or not a string.
+std::optional<Settings> settings_from_json(const nlohmann::json& value);
+nlohmann::json settings_to_json(const Settings& settings);
+
+// The stored settings, or the default when none (or none decodable) are stored.
+Settings get_settings(App& app);
+platform::Result save_settings(App& app, const Settings& settings);
+// Replaces the program's global shortcut with the one the text names.
+platform::Result register_shortcut(App& app, std::string_view text);
+// The setup step's work: registers the stored (or default) shortcut. Fails only when the
+// settings store cannot be opened; a shortcut that cannot be registered is reported on
+// standard error and start-up goes on.
+platform::Result register_stored_shortcut(App& app);
+
+}  // namespace tavren

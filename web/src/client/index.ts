@@ -1,0 +1,10 @@
+// The memory service client: the only code that knows the service's address, paths and error
+// shape. Pages import from here.
+
+export { memoryApi, createMemoryApi } from "./memory-api";
+export type { MemoryApi, MemoryApiOptions } from "./memory-api";
+export type { FetchLike } from "./request";
+export { defaultBaseUrl, resolveBaseUrl, requestTimeLimitMs } from "./config";
+export { displayKey, imageFileName, similarityPercent } from "./item-helpers";
+export type * from "./records";
+export type * from "./parameters";

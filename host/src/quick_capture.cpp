@@ -1,18 +1,94 @@
 #include "quick_capture.hpp"
 
-#include <stdexcept>
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include "focus_state.hpp"
 
 namespace tavren {
+namespace {
 
-// Not built yet; the commands say so instead of pretending to work.
-void show_quick_capture_window(App&) {}
+// How the program recognises its own windows among running applications (their WM_CLASS).
+constexpr std::string_view own_identifier = "com.tavren.app";
+constexpr platform::Size window_size{420, 66};
+// Where the window goes when the pointer cannot be read.
+constexpr platform::Position fallback_cursor{100, 100};
 
-platform::Result resize_quick_capture(App&, double, double) {
-    return std::unexpected("resize_quick_capture is not available yet");
+void remember_frontmost_application(App& app) {
+    auto frontmost = app.workspace().frontmost_application();
+    if (!frontmost || !frontmost->identifier || *frontmost->identifier == own_identifier)
+        return;
+    auto* focus = app.try_state<FocusState>();
+    if (focus == nullptr)
+        return;
+    // Built before locking so the critical section is a move that cannot throw.
+    PreviousApp record{std::move(*frontmost->identifier), frontmost->pid};
+    std::lock_guard lock(focus->mutex);
+    focus->previous_app = std::move(record);
 }
 
-void close_quick_capture(App&) {
-    throw std::runtime_error("close_quick_capture is not available yet");
+std::optional<PreviousApp> take_previous_app(App& app) {
+    auto* focus = app.try_state<FocusState>();
+    if (focus == nullptr)
+        return std::nullopt;
+    std::lock_guard lock(focus->mutex);
+    return std::exchange(focus->previous_app, std::nullopt);
+}
+
+}  // namespace
+
+void show_quick_capture_window(App& app) {
+    remember_frontmost_application(app);
+
+    const platform::Position cursor = app.workspace().cursor_position().value_or(fallback_cursor);
+    const platform::Position top_left{std::trunc(cursor.x) - window_size.width / 2,
+                                      std::trunc(cursor.y) - window_size.height / 2};
+
+    if (auto* window = app.shell().window(quick_capture_label)) {
+        // Each step is worth trying even when the one before failed.
+        (void)window->set_inner_size(window_size);
+        (void)window->set_position(top_left);
+        (void)window->show();
+        (void)window->focus();
+        return;
+    }
+
+    auto created = app.shell().create_window({
+        .label = std::string(quick_capture_label),
+        .route = "quick-capture",
+        .title = "",
+        .size = window_size,
+        .position = top_left,
+        .transparent = true,
+        .decorated = false,
+        .always_on_top = true,
+        .resizable = false,
+        .focused = true,
+    });
+    if (!created) {
+        std::cerr << "Failed to create quick capture window: " << created.error() << std::endl;
+        return;
+    }
+    (void)(*created)->focus();
+}
+
+platform::Result resize_quick_capture(App& app, double width, double height) {
+    auto* window = app.shell().window(quick_capture_label);
+    if (window == nullptr)
+        return {};
+    return window->set_inner_size({width, height});
+}
+
+void close_quick_capture(App& app) {
+    if (auto* window = app.shell().window(quick_capture_label))
+        (void)window->close();
+
+    auto previous = take_previous_app(app);
+    if (!previous || previous->bundle_identifier == own_identifier)
+        return;
+    // By process id: an application that quit (even if restarted since) is not activated.
+    (void)app.workspace().activate(previous->process_identifier);
 }
 
 }  // namespace tavren

@@ -1,8 +1,30 @@
 #include "settings.hpp"
 
-#include <stdexcept>
+#include <iostream>
+
+#include "kv_store.hpp"
 
 namespace tavren {
+namespace {
+
+std::expected<std::shared_ptr<KvStore>, std::string> open_settings_store(App& app) {
+    auto* stores = app.try_state<KvStores>();
+    if (stores == nullptr)
+        return std::unexpected("the key-value store plug-in is not installed");
+    return stores->open(settings_store);
+}
+
+// The stored shortcut, or the default when nothing decodable is stored. The stored value is
+// left alone either way: only a save replaces it.
+Settings read_settings(const KvStore& store) {
+    if (auto value = store.get(settings_key)) {
+        if (auto settings = settings_from_json(*value))
+            return *settings;
+    }
+    return Settings{std::string(default_shortcut)};
+}
+
+}  // namespace
 
 std::optional<Settings> settings_from_json(const nlohmann::json& value) {
     if (!value.is_object())
@@ -17,21 +39,37 @@ nlohmann::json settings_to_json(const Settings& settings) {
     return {{"shortcut", settings.shortcut}};
 }
 
-// The settings store and the shortcut registration are not built yet: say so rather than
-// answer with made-up values.
-Settings get_settings(App&) {
-    throw std::runtime_error("get_settings is not available yet");
+Settings get_settings(App& app) {
+    auto store = open_settings_store(app);
+    if (!store)
+        return Settings{std::string(default_shortcut)};
+    return read_settings(**store);
 }
 
-platform::Result save_settings(App&, const Settings&) {
-    return std::unexpected("save_settings is not available yet");
+platform::Result save_settings(App& app, const Settings& settings) {
+    auto store = open_settings_store(app);
+    if (!store)
+        return std::unexpected(store.error());
+    (*store)->set(std::string(settings_key), settings_to_json(settings));
+    if (auto saved = (*store)->save(); !saved)
+        return saved;
+    // Not reported: the text is stored either way, and a text that does not register leaves
+    // no shortcut active until the next good one.
+    (void)register_shortcut(app, settings.shortcut);
+    return {};
 }
 
-platform::Result register_shortcut(App&, std::string_view) {
-    return std::unexpected("global shortcuts are not available yet");
-}
-
-platform::Result register_stored_shortcut(App&) {
+platform::Result register_stored_shortcut(App& app) {
+    std::string shortcut;
+    {
+        auto store = open_settings_store(app);
+        if (!store)
+            return std::unexpected(store.error());
+        shortcut = read_settings(**store).shortcut;
+    }
+    if (auto registered = register_shortcut(app, shortcut); !registered) {
+        std::cerr << "Failed to register shortcut: " << registered.error() << std::endl;
+    }
     return {};
 }
 

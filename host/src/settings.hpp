@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app.hpp"
+#include "shortcut.hpp"
 
 namespace tavren {
 
@@ -16,17 +17,21 @@ struct Settings {
 };
 
 inline constexpr std::string_view default_shortcut = "Command+Option+N";
+// The store file, resolved against the application data directory, and its one key.
+inline constexpr std::string_view settings_store = "settings.json";
+inline constexpr std::string_view settings_key = "settings";
 
 // {"shortcut": "..."}; other members are ignored. nullopt when the value is not an object or
 // "shortcut" is missing or not a string.
 std::optional<Settings> settings_from_json(const nlohmann::json& value);
 nlohmann::json settings_to_json(const Settings& settings);
 
-// The stored settings, or the default when none (or none decodable) are stored.
+// The stored settings, or the default when none (or none decodable) are stored. Never fails:
+// without a usable store the default is the honest answer.
 Settings get_settings(App& app);
+// Stores the settings, then re-registers the shortcut. Fails only when the store cannot be
+// opened or written; a shortcut that does not register is not reported (none is active then).
 platform::Result save_settings(App& app, const Settings& settings);
-// Replaces the program's global shortcut with the one the text names.
-platform::Result register_shortcut(App& app, std::string_view text);
 // The setup step's work: registers the stored (or default) shortcut. Fails only when the
 // settings store cannot be opened; a shortcut that cannot be registered is reported on
 // standard error and start-up goes on.

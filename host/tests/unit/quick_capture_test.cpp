@@ -1,0 +1,170 @@
+#include "quick_capture.hpp"
+
+#include <gtest/gtest.h>
+
+#include "focus_state.hpp"
+#include "platform/fake/fake_platform.hpp"
+
+namespace tavren {
+namespace {
+
+using platform::Position;
+using platform::RunningApplication;
+using platform::Size;
+using Calls = std::vector<std::string>;
+
+constexpr std::int32_t editor_pid = 4242;
+
+class QuickCaptureTest : public testing::Test {
+  protected:
+    QuickCaptureTest() {
+        fake_.workspace.cursor = Position{600, 400};
+        fake_.workspace.frontmost = RunningApplication{"org.example.Editor", editor_pid};
+        fake_.workspace.running = {editor_pid};
+    }
+
+    std::optional<PreviousApp> previous_app() {
+        std::lock_guard lock(focus_.mutex);
+        return focus_.previous_app;
+    }
+    platform::fake::FakeWindow* window() { return fake_.shell.fake_window(quick_capture_label); }
+    // The program's own window is in front once the quick-capture window has opened.
+    void own_window_in_front() {
+        fake_.workspace.frontmost = RunningApplication{"com.tavren.app", 1000};
+    }
+
+    platform::fake::FakeBackend fake_;
+    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener};
+    FocusState& focus_ = app_.manage<FocusState>();
+};
+
+TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
+    show_quick_capture_window(app_);
+
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->spec(), (platform::WindowSpec{
+                                    .label = "quick-capture",
+                                    .route = "quick-capture",
+                                    .title = "",
+                                    .size = {420, 66},
+                                    .position = Position{390, 367},
+                                    .transparent = true,
+                                    .decorated = false,
+                                    .always_on_top = true,
+                                    .resizable = false,
+                                    .focused = true,
+                                }));
+    EXPECT_EQ(fake_.shell.calls, (Calls{"create quick-capture", "quick-capture focus"}));
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
+
+    close_quick_capture(app_);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
+    EXPECT_EQ(previous_app(), std::nullopt);
+}
+
+TEST_F(QuickCaptureTest, SecondShowSnapsBackAndMovesButKeepsTheFirstApplication) {
+    show_quick_capture_window(app_);
+    ASSERT_TRUE(resize_quick_capture(app_, 420, 98));
+    own_window_in_front();
+    fake_.workspace.cursor = Position{100.9, 50.2};
+    fake_.shell.calls.clear();
+
+    show_quick_capture_window(app_);
+
+    EXPECT_EQ(fake_.shell.calls,
+              (Calls{"quick-capture set_inner_size 420x66", "quick-capture set_position -110,17",
+                     "quick-capture show", "quick-capture focus"}));
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
+}
+
+TEST_F(QuickCaptureTest, StepsOfASecondShowRunEvenWhenOneFails) {
+    show_quick_capture_window(app_);
+    fake_.shell.failures = {{"set_inner_size", "x"}, {"set_position", "x"}, {"show", "x"}};
+    fake_.shell.calls.clear();
+    show_quick_capture_window(app_);
+    EXPECT_EQ(fake_.shell.calls.size(), 4u);
+    EXPECT_EQ(fake_.shell.calls.back(), "quick-capture focus");
+}
+
+TEST_F(QuickCaptureTest, OwnApplicationInFrontIsNotRemembered) {
+    own_window_in_front();
+    show_quick_capture_window(app_);
+    EXPECT_EQ(previous_app(), std::nullopt);
+    close_quick_capture(app_);
+    EXPECT_TRUE(fake_.workspace.activated.empty());
+}
+
+TEST_F(QuickCaptureTest, FrontmostWithoutIdentifierKeepsTheEarlierRecord) {
+    focus_.previous_app = PreviousApp{"org.example.Older", 7};
+    fake_.workspace.frontmost = RunningApplication{std::nullopt, 99};
+    show_quick_capture_window(app_);
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Older", 7}));
+    fake_.workspace.frontmost = std::nullopt;
+    show_quick_capture_window(app_);
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Older", 7}));
+}
+
+TEST_F(QuickCaptureTest, ClosingTwiceClosesAndActivatesOnce) {
+    show_quick_capture_window(app_);
+    close_quick_capture(app_);
+    fake_.shell.calls.clear();
+    close_quick_capture(app_);
+    EXPECT_TRUE(fake_.shell.calls.empty());
+    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
+}
+
+TEST_F(QuickCaptureTest, CloseWithARecordButNoWindowStillActivates) {
+    focus_.previous_app = PreviousApp{"org.example.Editor", editor_pid};
+    close_quick_capture(app_);
+    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
+}
+
+TEST_F(QuickCaptureTest, ApplicationThatQuitIsNotActivated) {
+    show_quick_capture_window(app_);
+    fake_.workspace.running.clear();
+    close_quick_capture(app_);
+    EXPECT_TRUE(fake_.workspace.activated.empty());
+    EXPECT_EQ(previous_app(), std::nullopt);
+}
+
+TEST_F(QuickCaptureTest, ResizeSetsExactlyTheGivenSize) {
+    show_quick_capture_window(app_);
+    EXPECT_TRUE(resize_quick_capture(app_, 300.5, 120));
+    EXPECT_EQ(window()->size(), (Size{300.5, 120}));
+    EXPECT_EQ(window()->position(), (Position{390, 367}));
+
+    fake_.shell.failures["set_inner_size"] = "the window is gone";
+    EXPECT_EQ(resize_quick_capture(app_, 10, 10),
+              std::unexpected(std::string("the window is gone")));
+}
+
+TEST_F(QuickCaptureTest, ResizeWithoutAWindowDoesNothing) {
+    EXPECT_TRUE(resize_quick_capture(app_, 300, 120));
+    EXPECT_TRUE(fake_.shell.calls.empty());
+}
+
+TEST_F(QuickCaptureTest, UnreadableCursorPlacesTheWindowAroundTheFallback) {
+    fake_.workspace.cursor = std::nullopt;
+    show_quick_capture_window(app_);
+    EXPECT_EQ(window()->position(), (Position{-110, 67}));
+}
+
+TEST_F(QuickCaptureTest, FailedCreationIsReportedAndKeepsTheRecord) {
+    fake_.shell.failures["create"] = "no display";
+    testing::internal::CaptureStderr();
+    show_quick_capture_window(app_);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Failed to create quick capture window: no display\n");
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
+}
+
+TEST_F(QuickCaptureTest, FocusFailureOnANewWindowIsIgnored) {
+    fake_.shell.failures["focus"] = "refused";
+    show_quick_capture_window(app_);
+    EXPECT_NE(window(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavren

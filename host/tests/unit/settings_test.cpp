@@ -1,0 +1,159 @@
+#include "settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "focus_state.hpp"
+#include "kv_store.hpp"
+#include "platform/fake/fake_platform.hpp"
+
+namespace tavren {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "settings-test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        dir_ = root_ / "com.tavren.app";
+        app_.manage<FocusState>();
+        app_.manage<KvStores>([this]() -> std::expected<fs::path, std::string> { return dir_; });
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void store_file(std::string_view text) {
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "settings.json") << text;
+    }
+    std::string stored_file() const {
+        std::ifstream in(dir_ / "settings.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> registered() const {
+        std::vector<std::string> out;
+        for (const auto& [shortcut, handler] : fake_.global_shortcuts.registered) {
+            out.push_back(platform::fake::describe(shortcut));
+        }
+        return out;
+    }
+
+    fs::path root_;
+    fs::path dir_;
+    platform::fake::FakeBackend fake_;
+    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener};
+};
+
+struct StoredCase {
+    std::string name;
+    std::optional<std::string> file;  // nullopt: no file at all
+    std::string shortcut;             // what get_settings gives and start-up registers
+    std::string registered;
+};
+
+class StoredSettings : public SettingsTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredSettings, DecodeOrFallBackToTheDefault) {
+    const auto& c = GetParam();
+    if (c.file)
+        store_file(*c.file);
+
+    EXPECT_EQ(get_settings(app_).shortcut, c.shortcut);
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    EXPECT_EQ(registered(), std::vector<std::string>{c.registered});
+    // Reading never repairs the file.
+    if (c.file) {
+        EXPECT_EQ(stored_file(), *c.file);
+    } else {
+        EXPECT_FALSE(fs::exists(dir_ / "settings.json"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredSettings,
+    testing::Values(
+        StoredCase{"NoFile", std::nullopt, "Command+Option+N", "Super+Alt+KeyN"},
+        StoredCase{"InvalidJson", "{\"settings\": {", "Command+Option+N", "Super+Alt+KeyN"},
+        StoredCase{"NoSettingsKey", R"({"other": 1})", "Command+Option+N", "Super+Alt+KeyN"},
+        StoredCase{"NoShortcut", R"({"settings": {}})", "Command+Option+N", "Super+Alt+KeyN"},
+        StoredCase{"NumberShortcut", R"({"settings": {"shortcut": 5}})", "Command+Option+N",
+                   "Super+Alt+KeyN"},
+        StoredCase{"SettingsNotObject", R"({"settings": "Ctrl+K"})", "Command+Option+N",
+                   "Super+Alt+KeyN"},
+        StoredCase{"Valid", R"({"settings": {"shortcut": "Ctrl+Shift+K", "theme": "dark"}})",
+                   "Ctrl+Shift+K", "Control+Shift+KeyK"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SettingsTest, SaveStoresRegistersAndKeepsOtherKeys) {
+    store_file(R"({"other": [1, 2], "settings": {"shortcut": "N"}})");
+    ASSERT_TRUE(save_settings(app_, {"Ctrl+Space"}));
+
+    EXPECT_EQ(
+        nlohmann::json::parse(stored_file()),
+        nlohmann::json::parse(R"({"other": [1, 2], "settings": {"shortcut": "Ctrl+Space"}})"));
+    EXPECT_EQ(get_settings(app_).shortcut, "Ctrl+Space");
+    EXPECT_EQ(registered(), std::vector<std::string>{"Control+Space"});
+}
+
+TEST_F(SettingsTest, SaveAfterInvalidJsonLeavesOnlySettings) {
+    store_file("not json at all");
+    ASSERT_TRUE(save_settings(app_, {"Command+Option+N"}));
+    EXPECT_EQ(stored_file(),
+              "{\n  \"settings\": {\n    \"shortcut\": \"Command+Option+N\"\n  }\n}\n");
+}
+
+TEST_F(SettingsTest, SavedTextThatDoesNotParseIsStoredWithNoShortcutActive) {
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    ASSERT_EQ(registered().size(), 1u);
+
+    EXPECT_TRUE(save_settings(app_, {"Command+F1"}));
+    EXPECT_EQ(get_settings(app_).shortcut, "Command+F1");
+    EXPECT_TRUE(registered().empty());
+}
+
+TEST_F(SettingsTest, FailedSaveKeepsTheValueInMemoryAndDoesNotReRegister) {
+    // A plain file where the directory should be: it cannot be created, even by root.
+    std::ofstream(root_ / "blocker") << "x";
+    dir_ = root_ / "blocker" / "com.tavren.app";
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    fake_.global_shortcuts.calls.clear();
+
+    auto result = save_settings(app_, {"Ctrl+K"});
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("blocker"), std::string::npos) << result.error();
+    EXPECT_EQ(get_settings(app_).shortcut, "Ctrl+K");
+    EXPECT_TRUE(fake_.global_shortcuts.calls.empty());
+    EXPECT_EQ(registered(), std::vector<std::string>{"Super+Alt+KeyN"});
+}
+
+TEST_F(SettingsTest, StartUpReportsAShortcutThatDoesNotRegisterAndGoesOn) {
+    store_file(R"({"settings": {"shortcut": "Command+F1"}})");
+    testing::internal::CaptureStderr();
+    auto result = register_stored_shortcut(app_);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Failed to register shortcut: Unknown key: f1\n");
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(registered().empty());
+}
+
+TEST(SettingsStore, UnopenableStoreFailsStartUpAndSaveButNotGet) {
+    platform::fake::FakeBackend fake;
+    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener);
+    app.manage<KvStores>([]() -> std::expected<fs::path, std::string> {
+        return std::unexpected("no home directory");
+    });
+    EXPECT_EQ(register_stored_shortcut(app), std::unexpected(std::string("no home directory")));
+    EXPECT_EQ(save_settings(app, {"N"}), std::unexpected(std::string("no home directory")));
+    EXPECT_EQ(get_settings(app).shortcut, "Command+Option+N");
+    EXPECT_TRUE(fake.global_shortcuts.calls.empty());
+}
+
+}  // namespace
+}  // namespace tavren

@@ -1,0 +1,39 @@
+import { describe, expect, it } from "vitest";
+import { useApp } from "./support/app";
+
+const app = useApp();
+
+describe("the built documents", () => {
+  it.each([
+    ["/home", "Tavren"],
+    ["/timeline", "Tavren"],
+    ["/memories", "Tavren"],
+    ["/quick-capture", "Tavren"],
+    ["/404", "404: This page could not be found."],
+  ])("%s is its own document titled %j", async (path, title) => {
+    const response = await fetch(app.url(path));
+    expect(response.headers.get("content-type")).toMatch(/^text\/html/);
+    const html = await response.text();
+    expect(html).toContain(`<title>${title}</title>`);
+    expect(html).toMatch(/<html lang="en">/);
+    expect(html).toContain('<meta charset="UTF-8">');
+    expect(html).toContain(
+      '<link rel="icon" href="/favicon.ico" type="image/x-icon" sizes="16x16">',
+    );
+    // Every asset is addressed from the site root, whatever the document's path.
+    for (const [, url] of html.matchAll(/(?:src|href)="([^"]+)"/g)) {
+      expect(url).toMatch(/^\//);
+    }
+  });
+
+  it("answers an unknown path with the root document", async () => {
+    const html = await (await fetch(app.url("/no/such/page"))).text();
+    expect(html).toBe(await (await fetch(app.url("/index.html"))).text());
+  });
+
+  it("draws the view of the route it was loaded on", async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/home"));
+    await expect.poll(() => page.locator("h1").textContent()).toBe("Home");
+  });
+});

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "./support/browser";
 import { bundleClient, serveClientPage, type ClientPage } from "./support/client-page";
-import { startMemoryService, type MemoryService } from "./support/memory-service";
+import { freePort, startMemoryService, type MemoryService } from "./support/memory-service";
 import type * as Client from "../src/client";
 
 declare global {
@@ -108,13 +108,14 @@ describe(`the memory client in Chromium against the ${process.env.TAVREN_MEMORYD
   });
 
   it("fails with the browser's network error when no service listens", async () => {
-    const failure = await page.evaluate(async () => {
-      const api = window.client.createMemoryApi({ baseUrl: "http://127.0.0.1:9" });
+    const nobody = `http://127.0.0.1:${await freePort()}`;
+    const failure = await page.evaluate(async (baseUrl) => {
+      const api = window.client.createMemoryApi({ baseUrl });
       return api.healthCheck().then(
         () => null,
         (error: Error) => ({ name: error.name, message: error.message }),
       );
-    });
+    }, nobody);
     expect(failure).toEqual({ name: "TypeError", message: "Failed to fetch" });
     expect(consoleLines.some((line) => line.startsWith("🔥 Fetch error: TypeError"))).toBe(true);
   });

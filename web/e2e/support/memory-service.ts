@@ -26,7 +26,7 @@ export function startMemoryService(): Promise<MemoryService> {
   return binary ? startMemoryd(binary) : startStandIn();
 }
 
-async function freePort(): Promise<number> {
+export async function freePort(): Promise<number> {
   const probe = createServer();
   await new Promise<void>((done) => probe.listen(0, "127.0.0.1", done));
   const { port } = probe.address() as AddressInfo;

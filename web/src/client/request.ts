@@ -13,7 +13,7 @@ export interface Transport {
   timeLimitMs: number;
 }
 
-export const timeoutMessage = "Request timed out";
+const timeoutMessage = "Request timed out";
 
 /**
  * Runs `work` with a signal that aborts after `ms`, failing with "Request timed out" at that

@@ -1,14 +1,223 @@
+// System-wide shortcuts as passive key grabs on the root window.
+//
+// A grab names exact modifier state, so each shortcut is grabbed four times: with and without
+// Caps Lock and Num Lock, which users leave on without meaning them as part of the shortcut.
+// Events arrive through a GDK event filter, so they are served by GTK's own main loop.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "platform/gtk/x11.hpp"
 
 namespace tavren::platform::gtk {
 namespace {
 
+KeySym keysym_for(const std::string& code) {
+    if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
+        return XK_a + (code[3] - 'A');
+    }
+    if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9') {
+        return XK_0 + (code[5] - '0');
+    }
+    if (code == "Space")
+        return XK_space;
+    if (code == "Enter")
+        return XK_Return;
+    if (code == "Escape")
+        return XK_Escape;
+    return NoSymbol;
+}
+
+// The ModN bit that carries a modifier key in the server's current map (Super and Num Lock
+// are not fixed by the protocol), or the conventional bit when the map does not say.
+unsigned int modifier_mask(Display* display, KeySym keysym, unsigned int fallback) {
+    const KeyCode keycode = XKeysymToKeycode(display, keysym);
+    XModifierKeymap* map = XGetModifierMapping(display);
+    if (keycode == 0 || map == nullptr) {
+        if (map != nullptr)
+            XFreeModifiermap(map);
+        return fallback;
+    }
+    unsigned int mask = 0;
+    for (int mod = 0; mod < 8 && mask == 0; ++mod) {
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            if (map->modifiermap[mod * map->max_keypermod + i] == keycode) {
+                mask = 1u << mod;
+                break;
+            }
+        }
+    }
+    XFreeModifiermap(map);
+    return mask != 0 ? mask : fallback;
+}
+
+std::string describe(const Shortcut& shortcut) {
+    std::string text;
+    if (shortcut.modifiers.command)
+        text += "Super+";
+    if (shortcut.modifiers.control)
+        text += "Ctrl+";
+    if (shortcut.modifiers.option)
+        text += "Alt+";
+    if (shortcut.modifiers.shift)
+        text += "Shift+";
+    return text + shortcut.key;
+}
+
 class X11GlobalShortcuts final : public GlobalShortcuts {
   public:
-    Result unregister_all() override { return {}; }
-    Result register_shortcut(const Shortcut&, ShortcutHandler) override {
-        return std::unexpected("global shortcuts are not supported yet");
+    X11GlobalShortcuts() { gdk_window_add_filter(nullptr, &X11GlobalShortcuts::filter, this); }
+    ~X11GlobalShortcuts() override {
+        gdk_window_remove_filter(nullptr, &X11GlobalShortcuts::filter, this);
+        (void)unregister_all();
     }
+    X11GlobalShortcuts(const X11GlobalShortcuts&) = delete;
+    X11GlobalShortcuts& operator=(const X11GlobalShortcuts&) = delete;
+
+    Result unregister_all() override {
+        if (!grabs_.empty()) {
+            GdkDisplay* gdk_display = gdk_display_get_default();
+            Display* display = gdk_x11_display_get_xdisplay(gdk_display);
+            gdk_x11_display_error_trap_push(gdk_display);
+            for (const auto& grab : grabs_)
+                ungrab(display, grab);
+            gdk_x11_display_error_trap_pop_ignored(gdk_display);
+        }
+        grabs_.clear();
+        return {};
+    }
+
+    Result register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) override {
+        GdkDisplay* gdk_display = gdk_display_get_default();
+        if (gdk_display == nullptr || !GDK_IS_X11_DISPLAY(gdk_display)) {
+            return std::unexpected("global shortcuts need an X11 display");
+        }
+        Display* display = gdk_x11_display_get_xdisplay(gdk_display);
+
+        const KeySym keysym = keysym_for(shortcut.key);
+        const KeyCode keycode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+        if (keycode == 0) {
+            return std::unexpected("the keyboard has no key for " + shortcut.key);
+        }
+
+        Grab grab{.shortcut = shortcut,
+                  .handler = std::move(handler),
+                  .keycode = keycode,
+                  .modifiers = modifiers_of(display, shortcut.modifiers),
+                  .num_lock = modifier_mask(display, XK_Num_Lock, Mod2Mask),
+                  .root = DefaultRootWindow(display)};
+
+        // The error trap syncs with the server, so a grab that another client already holds
+        // comes back here as BadAccess instead of surfacing later as a stray error.
+        gdk_x11_display_error_trap_push(gdk_display);
+        for (unsigned int locks : lock_variants(grab.num_lock)) {
+            XGrabKey(display, grab.keycode, grab.modifiers | locks, grab.root, False, GrabModeAsync,
+                     GrabModeAsync);
+        }
+        const int error = gdk_x11_display_error_trap_pop(gdk_display);
+        if (error != 0) {
+            gdk_x11_display_error_trap_push(gdk_display);
+            ungrab(display, grab);
+            gdk_x11_display_error_trap_pop_ignored(gdk_display);
+            if (error == BadAccess) {
+                return std::unexpected(describe(shortcut) + " is already taken by another program");
+            }
+            return std::unexpected("the X server refused to grab " + describe(shortcut) +
+                                   " (error " + std::to_string(error) + ")");
+        }
+        grabs_.push_back(std::move(grab));
+        return {};
+    }
+
+  private:
+    struct Grab {
+        Shortcut shortcut;
+        ShortcutHandler handler;
+        KeyCode keycode = 0;
+        unsigned int modifiers = 0;
+        unsigned int num_lock = 0;
+        ::Window root = 0;
+        bool down = false;
+        Time last_press = 0;
+    };
+
+    // Longer than any auto-repeat interval, shorter than a deliberate second press.
+    static constexpr Time repeat_window_ms = 1000;
+
+    static std::array<unsigned int, 4> lock_variants(unsigned int num_lock) {
+        return {0u, LockMask, num_lock, LockMask | num_lock};
+    }
+
+    static unsigned int modifiers_of(Display* display, const Modifiers& modifiers) {
+        unsigned int mask = 0;
+        if (modifiers.command)
+            mask |= modifier_mask(display, XK_Super_L, Mod4Mask);
+        if (modifiers.control)
+            mask |= ControlMask;
+        if (modifiers.option)
+            mask |= modifier_mask(display, XK_Alt_L, Mod1Mask);
+        if (modifiers.shift)
+            mask |= ShiftMask;
+        return mask;
+    }
+
+    static void ungrab(Display* display, const Grab& grab) {
+        for (unsigned int locks : lock_variants(grab.num_lock)) {
+            XUngrabKey(display, grab.keycode, grab.modifiers | locks, grab.root);
+        }
+    }
+
+    static GdkFilterReturn filter(GdkXEvent* native, GdkEvent*, gpointer data) {
+        auto* self = static_cast<X11GlobalShortcuts*>(data);
+        const auto* event = static_cast<const XEvent*>(native);
+        if (event->type != KeyPress && event->type != KeyRelease)
+            return GDK_FILTER_CONTINUE;
+        return self->dispatch(event->xkey) ? GDK_FILTER_REMOVE : GDK_FILTER_CONTINUE;
+    }
+
+    bool dispatch(const XKeyEvent& key) {
+        const unsigned int relevant = ShiftMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask |
+                                      Mod4Mask | Mod5Mask | LockMask;
+        for (auto& grab : grabs_) {
+            if (key.window != grab.root || key.keycode != grab.keycode)
+                continue;
+            ShortcutEvent event{.time = static_cast<std::uint32_t>(key.time)};
+            if (key.type == KeyPress) {
+                const unsigned int state = key.state & relevant & ~(LockMask | grab.num_lock);
+                if (state != grab.modifiers)
+                    continue;
+                // Holding the key sends a stream of presses (auto-repeat, no releases between
+                // them): one hold is one event. A press long after the last one is a new hold
+                // even if its release never arrived.
+                const bool repeat = grab.down && key.time - grab.last_press < repeat_window_ms;
+                grab.down = true;
+                grab.last_press = key.time;
+                if (repeat)
+                    return true;
+                event.state = ShortcutState::pressed;
+            } else {
+                // Matched by key alone: the modifiers may have been let go first, and while the
+                // grab is active their releases come here too.
+                if (!std::exchange(grab.down, false))
+                    continue;
+                event.state = ShortcutState::released;
+            }
+            // A copy: the handler may re-register shortcuts, which replaces `grabs_`.
+            ShortcutHandler handler = grab.handler;
+            const Shortcut shortcut = grab.shortcut;
+            handler(shortcut, event);
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<Grab> grabs_;
 };
 
 }  // namespace

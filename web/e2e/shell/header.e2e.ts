@@ -1,0 +1,54 @@
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { useApp } from "../support/app";
+
+const app = useApp();
+
+async function openHome(): Promise<Page> {
+  const page = await app.newPage({ viewport: { width: 1200, height: 800 } });
+  await page.goto(app.url("/home"));
+  await page.getByRole("heading", { name: "Home" }).waitFor();
+  return page;
+}
+
+const box = async (page: Page, selector: string) => {
+  const found = await page.locator(selector).first().boundingBox();
+  if (!found) throw new Error(`${selector} is not shown`);
+  return found;
+};
+
+describe("the header", () => {
+  it("lays out the drag strip, logo and navigation at their sizes", async () => {
+    const page = await openHome();
+    const regions = page.locator("[data-drag-region]");
+    expect(await regions.count()).toBe(2);
+    expect((await box(page, "[data-drag-region]")).height).toBe(28);
+    const logo = await box(page, "header svg.lucide-bookmark");
+    expect([logo.width, logo.height]).toEqual([24, 24]);
+    const home = await box(page, "nav a");
+    expect(home.height).toBe(32);
+    expect(await page.locator("nav a").allTextContents()).toEqual(["Home", "Timeline", "Memories"]);
+  });
+
+  it("keeps the settings popover open on a press inside it and closes it on the navigation", async () => {
+    const page = await openHome();
+    const settings = page.getByRole("button", { name: "Settings" });
+    const popover = page.getByRole("dialog", { name: "Settings" });
+
+    await settings.click();
+    await popover.waitFor();
+    expect((await popover.boundingBox())?.width).toBe(256);
+    expect(await popover.textContent()).toBe("SettingsSettings options will appear here");
+
+    await popover.getByText("Settings options will appear here").click();
+    expect(await popover.isVisible()).toBe(true);
+
+    await page.getByRole("navigation").click({ position: { x: 2, y: 2 } });
+    await popover.waitFor({ state: "hidden" });
+
+    await settings.click();
+    await popover.waitFor();
+    await settings.click();
+    await popover.waitFor({ state: "hidden" });
+  });
+});

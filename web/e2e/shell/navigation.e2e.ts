@@ -1,0 +1,86 @@
+import { describe, expect, it } from "vitest";
+import { useApp } from "../support/app";
+
+const app = useApp();
+
+const pathOf = (url: string) => new URL(url).pathname;
+
+describe("navigation", () => {
+  it("moves between the pages without reloading the document", async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/home"));
+    await page.getByRole("heading", { name: "Home" }).waitFor();
+    await page.evaluate(() => Object.assign(window, { keptAcrossPages: 42 }));
+
+    for (const [label, path] of [
+      ["Memories", "/memories"],
+      ["Timeline", "/timeline"],
+      ["Home", "/home"],
+    ] as const) {
+      await page.getByRole("link", { name: label }).click();
+      await page.getByRole("heading", { name: label }).waitFor();
+      expect(pathOf(page.url())).toBe(path);
+      await expect
+        .poll(() => page.getByRole("link", { name: label }).getAttribute("aria-current"))
+        .toBe("page");
+    }
+
+    await page.goBack();
+    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+    expect(await page.evaluate(() => "keptAcrossPages" in window && window.keptAcrossPages)).toBe(
+      42,
+    );
+  });
+
+  it("forwards the root to /home, showing the spinner until the home page is there", async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/timeline"));
+    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+
+    // Hold the home page's code back to see what the root shows meanwhile.
+    let release = () => {};
+    const held = new Promise<void>((done) => (release = done));
+    await page.route("**/assets/home-*.js", async (route) => {
+      await held;
+      await route.continue();
+    });
+
+    await page.goto(app.url("/"));
+    await page.getByRole("status", { name: "Loading" }).waitFor();
+    expect(pathOf(page.url())).toBe("/home");
+
+    release();
+    await page.getByRole("heading", { name: "Home" }).waitFor();
+    expect(await page.getByRole("status").count()).toBe(0);
+
+    await page.goBack();
+    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+    expect(pathOf(page.url())).toBe("/timeline");
+  });
+
+  it.each(["/nothing-here", "/memories/x", "/404"])(
+    "shows the not-found view inside the shell on %s",
+    async (path) => {
+      const page = await app.newPage();
+      await page.goto(app.url(path));
+      await page.getByRole("heading", { name: "404" }).waitFor();
+      await page.getByRole("heading", { name: "This page could not be found." }).waitFor();
+      await page.getByRole("navigation").waitFor();
+      expect(await page.title()).toBe("404: This page could not be found.");
+    },
+  );
+
+  it("loads only the shell and the quick-capture page's code in that window", async () => {
+    const page = await app.newPage();
+    const scripts: string[] = [];
+    page.on("request", (request) => {
+      if (request.resourceType() === "script") scripts.push(pathOf(request.url()));
+    });
+    await page.goto(app.url("/quick-capture"));
+    await page.getByRole("heading", { name: "Quick capture" }).waitFor();
+    const routeChunks = scripts.filter((script) =>
+      /\/assets\/(root|home|timeline|memories|quick-capture|not-found)-/.test(script),
+    );
+    expect(routeChunks).toEqual([expect.stringMatching(/^\/assets\/quick-capture-/)]);
+  });
+});

@@ -1,0 +1,104 @@
+import { act, render, screen } from "@testing-library/react";
+import { renderToString } from "react-dom/server";
+import { describe, expect, it, vi } from "vitest";
+import { ThemeToggle } from "../../components/shell/ThemeToggle";
+import { ThemeProvider } from "./ThemeProvider";
+import { useTheme } from "./useTheme";
+
+type SystemScheme = "dark" | "light" | "none";
+
+function stubSystemScheme(scheme: SystemScheme) {
+  vi.stubGlobal("matchMedia", (query: string) => ({
+    matches: query === `(prefers-color-scheme: ${scheme})`,
+    media: query,
+    addEventListener: () => {},
+    removeEventListener: () => {},
+  }));
+}
+
+function ThemeProbe() {
+  const { theme, mounted } = useTheme();
+  return <output aria-label="theme">{mounted ? theme : "not mounted"}</output>;
+}
+
+function renderShell() {
+  return render(
+    <ThemeProvider>
+      <ThemeProbe />
+      <ThemeToggle />
+    </ThemeProvider>,
+  );
+}
+
+const shownTheme = () => screen.getByLabelText("theme").textContent;
+const darkSwitch = () => document.documentElement.classList.contains("dark");
+const toggleGlyph = () =>
+  screen.getByRole("button", { name: "Toggle theme" }).querySelector("svg")?.classList;
+
+describe("ThemeProvider", () => {
+  it.each<[stored: string | null, system: SystemScheme, theme: string, afterToggle: string]>([
+    ["dark", "light", "dark", "light"],
+    ["light", "dark", "light", "dark"],
+    ["blue", "dark", "blue", "dark"],
+    [null, "dark", "dark", "light"],
+    [null, "light", "light", "dark"],
+    // The provider only asks whether light is preferred; no answer keeps dark.
+    [null, "none", "dark", "light"],
+    // An empty stored text counts as nothing stored.
+    ["", "light", "light", "dark"],
+  ])(
+    "stored %j on a system preferring %s shows %j, then %j after one toggle",
+    (stored, system, theme, afterToggle) => {
+      if (stored !== null) window.localStorage.setItem("theme", stored);
+      stubSystemScheme(system);
+      renderShell();
+
+      expect(shownTheme()).toBe(theme);
+      expect(darkSwitch()).toBe(theme === "dark");
+      expect(window.localStorage.getItem("theme")).toBe(theme);
+      expect(toggleGlyph()).toContain(theme === "dark" ? "lucide-sun" : "lucide-moon");
+
+      act(() => screen.getByRole("button", { name: "Toggle theme" }).click());
+
+      expect(shownTheme()).toBe(afterToggle);
+      expect(darkSwitch()).toBe(afterToggle === "dark");
+      expect(window.localStorage.getItem("theme")).toBe(afterToggle);
+    },
+  );
+
+  it("draws first as dark and not mounted, with an empty toggle box", () => {
+    window.localStorage.setItem("theme", "light");
+    stubSystemScheme("light");
+    const html = renderToString(
+      <ThemeProvider>
+        <ThemeProbe />
+        <ThemeToggle />
+      </ThemeProvider>,
+    );
+    expect(html).toContain("not mounted");
+    expect(html).not.toContain("<svg");
+    expect(window.localStorage.getItem("theme")).toBe("light");
+  });
+
+  it("keeps working when storage refuses access", () => {
+    stubSystemScheme("light");
+    vi.spyOn(Storage.prototype, "getItem").mockImplementation(() => {
+      throw new DOMException("denied", "SecurityError");
+    });
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+    renderShell();
+    expect(shownTheme()).toBe("light");
+    act(() => screen.getByRole("button", { name: "Toggle theme" }).click());
+    expect(shownTheme()).toBe("dark");
+    expect(darkSwitch()).toBe(true);
+  });
+});
+
+describe("useTheme", () => {
+  it("fails outside a ThemeProvider", () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    expect(() => render(<ThemeProbe />)).toThrow("useTheme must be used within a ThemeProvider");
+  });
+});

@@ -26,6 +26,29 @@ describe("the built documents", () => {
     }
   });
 
+  it("preloads the Latin subsets of both font families", async () => {
+    const html = await (await fetch(app.url("/home"))).text();
+    for (const font of ["geist", "geist-mono"]) {
+      expect(html).toMatch(
+        new RegExp(
+          `<link rel="preload" href="/assets/${font}-latin-wght-normal-[\\w-]+\\.woff2" as="font" type="font/woff2" crossorigin`,
+        ),
+      );
+    }
+  });
+
+  it("serves an icon holding 16, 32, 48 and 256 px images", async () => {
+    const response = await fetch(app.url("/favicon.ico"));
+    expect(response.headers.get("content-type")).toBe("image/x-icon");
+    const icon = new DataView(await response.arrayBuffer());
+    expect([icon.getUint16(0, true), icon.getUint16(2, true)]).toEqual([0, 1]);
+    const sizes = Array.from({ length: icon.getUint16(4, true) }, (_, index) => {
+      const width = icon.getUint8(6 + index * 16);
+      return width === 0 ? 256 : width;
+    });
+    expect(sizes).toEqual([16, 32, 48, 256]);
+  });
+
   it("answers an unknown path with the root document", async () => {
     const html = await (await fetch(app.url("/no/such/page"))).text();
     expect(html).toBe(await (await fetch(app.url("/index.html"))).text());

@@ -57,6 +57,7 @@ unsigned int modifier_mask(Display* display, KeySym keysym, unsigned int fallbac
     return mask != 0 ? mask : fallback;
 }
 
+// As a user reads it in a message: "Super+Alt+N".
 std::string describe(const Shortcut& shortcut) {
     std::string text;
     if (shortcut.modifiers.command)
@@ -67,7 +68,13 @@ std::string describe(const Shortcut& shortcut) {
         text += "Alt+";
     if (shortcut.modifiers.shift)
         text += "Shift+";
-    return text + shortcut.key;
+    std::string_view key = shortcut.key;
+    if (key.starts_with("Key")) {
+        key.remove_prefix(3);
+    } else if (key.starts_with("Digit")) {
+        key.remove_prefix(5);
+    }
+    return text.append(key);
 }
 
 class X11GlobalShortcuts final : public GlobalShortcuts {

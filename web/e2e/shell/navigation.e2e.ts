@@ -67,6 +67,10 @@ describe("navigation", () => {
       await page.getByRole("heading", { name: "This page could not be found." }).waitFor();
       await page.getByRole("navigation").waitFor();
       expect(await page.title()).toBe("404: This page could not be found.");
+
+      await page.getByRole("link", { name: "Home" }).click();
+      await page.getByRole("heading", { name: "Home" }).waitFor();
+      expect(await page.title()).toBe("Tavren");
     },
   );
 

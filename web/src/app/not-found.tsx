@@ -1,7 +1,4 @@
-import { useDocumentTitle } from "../lib/hooks/useDocumentTitle";
-
 export default function NotFound() {
-  useDocumentTitle("404: This page could not be found.");
   return (
     <div className="flex h-screen items-center justify-center font-system">
       <h1 className="mr-5 inline-block border-r border-black/30 pr-[23px] system-dark:border-white/30 align-top text-2xl leading-[49px] font-medium">

@@ -1,19 +1,28 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
 
-type RouteView = LazyExoticComponent<ComponentType>;
+export interface Route {
+  View: LazyExoticComponent<ComponentType>;
+  /** The document title while the route is shown; the documents start with the same. */
+  title: string;
+}
+
+const appTitle = "Tavren";
 
 // Each view is its own chunk: a window showing one route loads only the shell
 // and that route's code.
-const routeViews: Readonly<Record<string, RouteView>> = {
-  "/": lazy(() => import("./page")),
-  "/home": lazy(() => import("./home/page")),
-  "/timeline": lazy(() => import("./timeline/page")),
-  "/memories": lazy(() => import("./memories/page")),
-  "/quick-capture": lazy(() => import("./quick-capture/page")),
+const routes: Readonly<Record<string, Route>> = {
+  "/": { View: lazy(() => import("./page")), title: appTitle },
+  "/home": { View: lazy(() => import("./home/page")), title: appTitle },
+  "/timeline": { View: lazy(() => import("./timeline/page")), title: appTitle },
+  "/memories": { View: lazy(() => import("./memories/page")), title: appTitle },
+  "/quick-capture": { View: lazy(() => import("./quick-capture/page")), title: appTitle },
 };
 
-const NotFoundView: RouteView = lazy(() => import("./not-found"));
+const notFound: Route = {
+  View: lazy(() => import("./not-found")),
+  title: "404: This page could not be found.",
+};
 
-export function viewForPath(pathname: string): RouteView {
-  return Object.hasOwn(routeViews, pathname) ? routeViews[pathname]! : NotFoundView;
+export function routeFor(pathname: string): Route {
+  return Object.hasOwn(routes, pathname) ? routes[pathname]! : notFound;
 }

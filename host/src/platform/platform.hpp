@@ -103,6 +103,8 @@ struct ShellConfig {
     std::vector<WindowSpec> windows;
     // Runs once, on the main thread, when the application starts; a failure ends `run` with it.
     std::function<Result()> setup;
+    // Told after a window is gone, whether the user closed it or Window::close() did.
+    std::function<void(const std::string& label)> window_closed;
 };
 
 class Shell {

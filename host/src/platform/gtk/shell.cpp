@@ -1,0 +1,466 @@
+// The GTK shell: windows holding one web view each, the tavren:// asset scheme, the command
+// bridge and the navigation guard.
+#include <gio/gio.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+#include "external_links.hpp"
+#include "kv_store.hpp"
+#include "platform/gtk/backend.hpp"
+#include "platform/gtk/compat.hpp"
+#include "platform/gtk/glib_ptr.hpp"
+#include "platform/gtk/x11.hpp"
+
+namespace tavren::platform::gtk {
+namespace {
+
+constexpr const char* scheme = "tavren";
+constexpr const char* own_host = "localhost";
+constexpr const char* bridge_name = "tavren";
+// Calls the bridge leaves unanswered are held (an unanswered reply that is let go answers
+// "undefined" by itself); past this many the oldest is let go.
+constexpr std::size_t max_unanswered = 32;
+
+// "scheme://host[:port]" of an address, lower case; empty when it has none.
+std::string origin_of(const char* uri) {
+    if (uri == nullptr)
+        return {};
+    GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+    if (parsed == nullptr)
+        return {};
+    std::string origin;
+    if (const char* host = g_uri_get_host(parsed); host != nullptr && host[0] != '\0') {
+        GCharPtr lowered_scheme(g_ascii_strdown(g_uri_get_scheme(parsed), -1));
+        GCharPtr lowered_host(g_ascii_strdown(host, -1));
+        origin = std::string(lowered_scheme.get()) + "://" + lowered_host.get();
+        if (const int port = g_uri_get_port(parsed); port != -1) {
+            origin += ":" + std::to_string(port);
+        }
+    }
+    g_uri_unref(parsed);
+    return origin;
+}
+
+std::string own_origin() {
+    return std::string(scheme) + "://" + own_host;
+}
+
+class GtkShell;
+
+class GtkWindowImpl final : public Window {
+  public:
+    GtkWindowImpl(GtkShell& shell, const WindowSpec& spec);
+    ~GtkWindowImpl() override;
+    const std::string& label() const override { return spec_.label; }
+    Result set_inner_size(Size size) override;
+    Result set_position(Position position) override;
+    Result show() override;
+    Result focus() override;
+    Result close() override;
+    Result start_dragging() override;
+
+    void destroy_now() { gtk_widget_destroy(window_); }
+
+  private:
+    static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
+                               WebKitScriptMessageReply* reply, gpointer self);
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer self);
+    static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+        return nullptr;  // pages never open windows of their own
+    }
+    static gboolean on_button(GtkWidget*, GdkEventButton* event, gpointer self);
+    static void on_destroy(GtkWidget*, gpointer self);
+
+    GtkShell& shell_;
+    WindowSpec spec_;
+    GObjectPtr<WebKitUserContentManager> content_;
+    GtkWidget* window_ = nullptr;  // owned by GTK (a toplevel); destroyed by close()
+    WebKitWebView* view_ = nullptr;
+    std::deque<WebKitScriptMessageReply*> unanswered_;
+    // The primary-button press the page may turn into a window drag.
+    struct Press {
+        guint button;
+        double x_root, y_root;
+        guint32 time;
+    };
+    std::optional<Press> held_press_;
+};
+
+class GtkShell final : public Shell {
+  public:
+    explicit GtkShell(Opener& opener) : opener_(opener) {}
+    ~GtkShell() override { destroy_windows(); }
+
+    Result run(ShellConfig config) override;
+    void quit() override;
+    std::expected<Window*, std::string> create_window(const WindowSpec& spec) override;
+    Window* window(std::string_view label) override;
+
+    const ShellConfig& config() const { return config_; }
+    Opener& opener() { return opener_; }
+    WebKitWebContext* web_context() const { return web_context_.get(); }
+    void forget(const std::string& label);
+
+  private:
+    static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+    void set_up_web_context();
+    void set_up_icons();
+    void destroy_windows();
+
+    Opener& opener_;
+    ShellConfig config_;
+    GObjectPtr<WebKitWebContext> web_context_;
+    std::map<std::string, std::unique_ptr<GtkWindowImpl>, std::less<>> windows_;
+    bool running_ = false;
+    bool quit_requested_ = false;
+};
+
+// --- windows -------------------------------------------------------------------------------
+
+GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
+    : shell_(shell),
+      spec_(spec),
+      content_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
+    for (const auto& source : shell_.config().page_scripts) {
+        WebKitUserScript* script =
+            webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(content_.get(), script);
+        webkit_user_script_unref(script);
+    }
+    compat::register_reply_handler(content_.get(), bridge_name);
+    connect(content_.get(), "script-message-with-reply-received::tavren", +on_message, this);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), spec_.title.c_str());
+    gtk_window_set_decorated(GTK_WINDOW(window_), spec_.decorated);
+    gtk_window_set_keep_above(GTK_WINDOW(window_), spec_.always_on_top);
+    gtk_window_set_focus_on_map(GTK_WINDOW(window_), spec_.focused);
+    if (spec_.transparent) {
+        if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window_))) {
+            gtk_widget_set_visual(window_, visual);
+        }
+        gtk_widget_set_app_paintable(window_, TRUE);
+    }
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_.web_context(),
+                                         "user-content-manager", content_.get(), nullptr));
+    if (spec_.transparent) {
+        const GdkRGBA clear{0, 0, 0, 0};
+        webkit_web_view_set_background_color(view_, &clear);
+    }
+    connect(view_, "decide-policy", +on_decide_policy, this);
+    connect(view_, "create", +on_create, this);
+    connect(view_, "button-press-event", +on_button, this);
+    connect(view_, "button-release-event", +on_button, this);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+
+    // A window the user cannot resize takes its size from its content's request; a resizable
+    // one starts at its default size and keeps the minimum as a hint to the window manager.
+    gtk_window_set_resizable(GTK_WINDOW(window_), spec_.resizable);
+    if (spec_.resizable) {
+        gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(spec_.size.width),
+                                    static_cast<int>(spec_.size.height));
+    } else {
+        gtk_widget_set_size_request(GTK_WIDGET(view_), static_cast<int>(spec_.size.width),
+                                    static_cast<int>(spec_.size.height));
+    }
+    if (spec_.min_size) {
+        GdkGeometry hints{};
+        hints.min_width = static_cast<int>(spec_.min_size->width);
+        hints.min_height = static_cast<int>(spec_.min_size->height);
+        gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
+    }
+    if (spec_.position) {
+        gtk_window_move(GTK_WINDOW(window_), static_cast<int>(spec_.position->x),
+                        static_cast<int>(spec_.position->y));
+    } else {
+        gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    }
+    connect(window_, "destroy", +on_destroy, this);
+
+    webkit_web_view_load_uri(view_, (own_origin() + "/" + spec_.route).c_str());
+    gtk_widget_show_all(window_);
+    if (spec_.focused) {
+        gtk_widget_grab_focus(GTK_WIDGET(view_));
+        gtk_window_present(GTK_WINDOW(window_));
+    }
+}
+
+GtkWindowImpl::~GtkWindowImpl() {
+    for (auto* reply : unanswered_)
+        webkit_script_message_reply_unref(reply);
+}
+
+Result GtkWindowImpl::set_inner_size(Size size) {
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    if (width <= 0 || height <= 0)
+        return std::unexpected("window size must be positive");
+    if (!spec_.resizable)
+        gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+    gtk_window_resize(GTK_WINDOW(window_), width, height);
+    return {};
+}
+
+Result GtkWindowImpl::set_position(Position position) {
+    gtk_window_move(GTK_WINDOW(window_), static_cast<int>(position.x),
+                    static_cast<int>(position.y));
+    return {};
+}
+
+Result GtkWindowImpl::show() {
+    gtk_widget_show_all(window_);
+    return {};
+}
+
+Result GtkWindowImpl::focus() {
+    gtk_widget_grab_focus(GTK_WIDGET(view_));
+    gtk_window_present_with_time(GTK_WINDOW(window_), gtk_get_current_event_time());
+    return {};
+}
+
+Result GtkWindowImpl::close() {
+    // Destroying the widget ends this object too (see on_destroy): touch nothing after it.
+    gtk_widget_destroy(window_);
+    return {};
+}
+
+Result GtkWindowImpl::start_dragging() {
+    if (!held_press_)
+        return std::unexpected("no pointer button is held");
+    const auto press = *held_press_;
+    held_press_.reset();
+    gtk_window_begin_move_drag(GTK_WINDOW(window_), static_cast<int>(press.button),
+                               static_cast<int>(press.x_root), static_cast<int>(press.y_root),
+                               press.time);
+    return {};
+}
+
+gboolean GtkWindowImpl::on_button(GtkWidget*, GdkEventButton* event, gpointer self) {
+    auto& window = *static_cast<GtkWindowImpl*>(self);
+    if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_PRIMARY) {
+        window.held_press_ = Press{event->button, event->x_root, event->y_root, event->time};
+    } else if (event->type == GDK_BUTTON_RELEASE) {
+        window.held_press_.reset();
+    }
+    return FALSE;  // the page sees every press and release as usual
+}
+
+gboolean GtkWindowImpl::on_message(WebKitUserContentManager*, JSCValue* message,
+                                   WebKitScriptMessageReply* reply, gpointer self) {
+    auto& window = *static_cast<GtkWindowImpl*>(self);
+    BridgeCall call{.origin = origin_of(webkit_web_view_get_uri(window.view_)),
+                    .window_label = window.spec_.label};
+    if (jsc_value_is_string(message)) {
+        GCharPtr text(jsc_value_to_string(message));
+        call.body = text.get();
+    } else {
+        GCharPtr text(jsc_value_to_json(message, 0));
+        call.body = text ? text.get() : "";
+    }
+    const auto& bridge = window.shell_.config().bridge;
+    auto answer = bridge ? bridge(call) : std::nullopt;
+    if (!answer) {
+        window.unanswered_.push_back(webkit_script_message_reply_ref(reply));
+        if (window.unanswered_.size() > max_unanswered) {
+            webkit_script_message_reply_unref(window.unanswered_.front());
+            window.unanswered_.pop_front();
+        }
+        return TRUE;
+    }
+    // The page side unwraps {"ok": ..., "value" | "error": ...} into resolve or reject.
+    const std::string envelope =
+        std::string(answer->ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)") +
+        answer->json + "}";
+    JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), envelope.c_str());
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+    return TRUE;
+}
+
+// Pages never leave the program's own origin, in any frame: the bridge trusts that origin, so
+// outside content must never be shown where it could reach it. A user's move to a web, mail
+// or phone address goes to the system's handler instead.
+gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                         WebKitPolicyDecisionType type, gpointer self) {
+    auto& window = *static_cast<GtkWindowImpl*>(self);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        return FALSE;
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string address = uri ? uri : "";
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        (origin_of(uri) == own_origin() || address == "about:blank")) {
+        webkit_policy_decision_use(decision);
+        return TRUE;
+    }
+    webkit_policy_decision_ignore(decision);
+    if (is_external_url(address) && webkit_navigation_action_is_user_gesture(action)) {
+        (void)window.shell_.opener().open_url(address);
+    }
+    return TRUE;
+}
+
+void GtkWindowImpl::on_destroy(GtkWidget*, gpointer self) {
+    auto& window = *static_cast<GtkWindowImpl*>(self);
+    window.shell_.forget(window.spec_.label);  // deletes `window`
+}
+
+// --- the shell -----------------------------------------------------------------------------
+
+void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
+    auto& shell = *static_cast<GtkShell*>(self);
+    const char* uri = webkit_uri_scheme_request_get_uri(request);
+    std::optional<Asset> asset;
+    if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
+        const char* host = g_uri_get_host(parsed);
+        if (host != nullptr && g_ascii_strcasecmp(host, own_host) == 0 && shell.config_.assets) {
+            asset = shell.config_.assets(g_uri_get_path(parsed));
+        }
+        g_uri_unref(parsed);
+    }
+    if (!asset) {
+        GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri);
+        webkit_uri_scheme_request_finish_error(request, error);
+        g_error_free(error);
+        return;
+    }
+    const auto size = static_cast<gint64>(asset->bytes.size());
+    auto* bytes_owner = new std::string(std::move(asset->bytes));
+    GBytes* bytes = g_bytes_new_with_free_func(
+        bytes_owner->data(), bytes_owner->size(),
+        [](gpointer owner) { delete static_cast<std::string*>(owner); }, bytes_owner);
+    auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
+    g_bytes_unref(bytes);
+    auto response = GObjectPtr<WebKitURISchemeResponse>::adopt(
+        webkit_uri_scheme_response_new(stream.get(), size));
+    webkit_uri_scheme_response_set_content_type(response.get(), asset->media_type.c_str());
+    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void GtkShell::set_up_web_context() {
+    // Local storage and the rest of the site data live beside the settings, so they survive
+    // restarts; without a home directory the session keeps them in memory only.
+    std::string data_dir, cache_dir;
+    if (auto data = app_data_dir()) {
+        data_dir = (*data / "webview").string();
+        cache_dir = (std::filesystem::path(g_get_user_cache_dir()) / config_.identifier / "webview")
+                        .string();
+    }
+    web_context_ = GObjectPtr<WebKitWebContext>::adopt(
+        compat::new_web_context(data_dir.empty() ? nullptr : data_dir.c_str(), cache_dir.c_str()));
+    // Before any page loads: the scheme must be known when the first window asks for it.
+    webkit_web_context_register_uri_scheme(web_context_.get(), scheme, on_scheme_request, this,
+                                           nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
+    // Secure, so pages count as a secure context; CORS-enabled, so their fetches to the
+    // memory service carry an Origin and follow the CORS rules.
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme);
+}
+
+void GtkShell::set_up_icons() {
+    GList* icons = nullptr;
+    for (const auto& png : config_.icons) {
+        auto loader = GObjectPtr<GdkPixbufLoader>::adopt(gdk_pixbuf_loader_new());
+        if (gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()),
+                                    png.size(), nullptr) &&
+            gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+            if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
+                icons = g_list_append(icons, g_object_ref(pixbuf));
+            }
+        }
+    }
+    gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
+}
+
+Result GtkShell::run(ShellConfig config) {
+    config_ = std::move(config);
+    g_set_application_name(config_.product_name.c_str());
+    set_up_web_context();
+    set_up_icons();
+
+    for (const auto& spec : config_.windows) {
+        if (auto created = create_window(spec); !created) {
+            destroy_windows();
+            return std::unexpected(created.error());
+        }
+    }
+    if (config_.setup) {
+        if (auto done = config_.setup(); !done) {
+            destroy_windows();
+            return done;
+        }
+    }
+    if (!quit_requested_ && !windows_.empty()) {
+        running_ = true;
+        gtk_main();
+        running_ = false;
+    }
+    destroy_windows();
+    return {};
+}
+
+void GtkShell::quit() {
+    quit_requested_ = true;
+    if (running_)
+        gtk_main_quit();
+}
+
+std::expected<Window*, std::string> GtkShell::create_window(const WindowSpec& spec) {
+    if (!web_context_)
+        return std::unexpected("the application is not running");
+    if (windows_.contains(spec.label)) {
+        return std::unexpected("a window labelled \"" + spec.label + "\" already exists");
+    }
+    if (spec.size.width <= 0 || spec.size.height <= 0) {
+        return std::unexpected("window size must be positive");
+    }
+    auto& slot = windows_[spec.label];
+    slot = std::make_unique<GtkWindowImpl>(*this, spec);
+    return slot.get();
+}
+
+Window* GtkShell::window(std::string_view label) {
+    auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+void GtkShell::forget(const std::string& label) {
+    const std::string gone = label;  // `label` belongs to the window about to be deleted
+    windows_.erase(gone);
+    if (config_.window_closed)
+        config_.window_closed(gone);
+}
+
+void GtkShell::destroy_windows() {
+    config_.window_closed = nullptr;  // the application is ending; nobody needs telling
+    while (!windows_.empty())
+        windows_.begin()->second->destroy_now();
+}
+
+}  // namespace
+
+std::expected<Backend, std::string> create_backend(const std::string& identifier,
+                                                   std::unique_ptr<Opener> opener) {
+    // Before the display opens: GDK names its first windows after the program then.
+    g_set_prgname(identifier.c_str());
+    gdk_set_program_class(identifier.c_str());
+    if (!gtk_init_check(nullptr, nullptr))
+        return std::unexpected("cannot open the display");
+    Backend backend;
+    backend.opener = opener ? std::move(opener) : create_gio_opener();
+    backend.shell = std::make_unique<GtkShell>(*backend.opener);
+    backend.global_shortcuts = create_x11_global_shortcuts();
+    backend.workspace = create_x11_workspace();
+    return backend;
+}
+
+}  // namespace tavren::platform::gtk

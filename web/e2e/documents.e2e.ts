@@ -1,9 +1,27 @@
+import { readdir } from "node:fs/promises";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
+import { distDir } from "./support/browser";
 
 const app = useApp();
 
 describe("the built documents", () => {
+  it("lie at the site root, one per route, beside the icon and the hashed assets", async () => {
+    expect((await readdir(distDir())).sort()).toEqual([
+      "404.html",
+      "assets",
+      "favicon.ico",
+      "home.html",
+      "index.html",
+      "memories.html",
+      "quick-capture.html",
+      "timeline.html",
+    ]);
+    for (const asset of await readdir(`${distDir()}/assets`)) {
+      expect(asset).toMatch(/^[\w-]+-[\w-]{8}\.(js|css|woff2)$/);
+    }
+  });
+
   it.each([
     ["/home", "Tavren"],
     ["/timeline", "Tavren"],

@@ -1,0 +1,10 @@
+export {
+  hostUnavailable,
+  invoke,
+  setHostBridge,
+  startDragging,
+  webkitBridge,
+  type HostBridge,
+  type HostCommands,
+  type Settings,
+} from "./bridge";

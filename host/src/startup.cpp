@@ -178,26 +178,30 @@ platform::Result AppBuilder::run(const Context& context) {
     return app_->shell().run(std::move(config));
 }
 
-void run_application(platform::Backend& backend, const AssetTable& web_assets,
-                     const AssetTable& resources) {
+std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
     // 1. The builder, on the backend's shell with its defaults.
-    AppBuilder builder(*backend.shell, *backend.global_shortcuts, *backend.workspace,
-                       *backend.opener);
+    auto builder = std::make_unique<AppBuilder>(*backend.shell, *backend.global_shortcuts,
+                                                *backend.workspace, *backend.opener);
     // 2. The plug-ins, in this order.
-    builder.plugin(opener_plugin())
+    builder->plugin(opener_plugin())
         .plugin(global_shortcut_plugin())
         .plugin(store_plugin())
         .plugin(positioner_plugin());
     // 3. Managed state.
-    builder.manage<FocusState>();
+    builder->manage<FocusState>();
     // 4. The command dispatcher and the setup step.
-    builder.invoke_handler(dispatch_command).setup(setup_step);
+    builder->invoke_handler(dispatch_command).setup(setup_step);
+    return builder;
+}
+
+void run_application(platform::Backend& backend, const AssetTable& web_assets,
+                     const AssetTable& resources) {
+    auto builder = assemble(backend);
     // 5. The context, never built on the main thread.
     const auto context = build_context_on_thread(manifest(), web_assets, resources);
     // 6. The event loop, on the main thread.
-    if (auto ran = builder.run(context); !ran) {
+    if (auto ran = builder->run(context); !ran)
         fatal(std::string(run_failed) + ran.error());
-    }
 }
 
 }  // namespace tavren

@@ -63,9 +63,14 @@ Result FakeWindow::start_dragging() {
 
 Result FakeWindow::close() {
     auto result = record("close");
-    if (result)
-        shell_.windows_.erase(spec_.label);  // destroys *this
-    return result;
+    if (!result)
+        return result;
+    auto& shell = shell_;
+    const auto label = spec_.label;
+    shell.windows_.erase(label);  // destroys *this
+    if (shell.config && shell.config->window_closed)
+        shell.config->window_closed(label);
+    return {};
 }
 
 Result FakeShell::run(ShellConfig run_config) {
@@ -78,8 +83,12 @@ Result FakeShell::run(ShellConfig run_config) {
         if (auto created = create_window(spec); !created)
             return std::unexpected(created.error());
     }
-    if (config->setup)
-        return config->setup();
+    if (config->setup) {
+        if (auto done = config->setup(); !done)
+            return done;
+    }
+    if (while_running)
+        while_running(*this);
     return {};
 }
 

@@ -37,8 +37,8 @@ class FakeWindow final : public Window {
 
 class FakeShell final : public Shell {
   public:
-    // Creates the configured windows, runs the setup step and returns at once (there is no
-    // loop to run); the config stays available for driving the bridge.
+    // Creates the configured windows, runs the setup step, then `while_running` in place of
+    // an event loop, and returns.
     Result run(ShellConfig config) override;
     void quit() override { calls.push_back("quit"); }
     std::expected<Window*, std::string> create_window(const WindowSpec& spec) override;
@@ -52,6 +52,8 @@ class FakeShell final : public Shell {
     // "set_position", "show", "focus", "close", "start_dragging", "run".
     std::map<std::string, std::string> failures;
     std::optional<ShellConfig> config;
+    // What happens while the application runs: tests call the bridge, close windows, ...
+    std::function<void(FakeShell&)> while_running;
 
   private:
     friend class FakeWindow;

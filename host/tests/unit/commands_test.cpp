@@ -1,0 +1,227 @@
+#include "commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include "bridge.hpp"
+#include "external_links.hpp"
+#include "manifest.hpp"
+#include "platform/fake/fake_platform.hpp"
+
+namespace tavren {
+namespace {
+
+using nlohmann::json;
+using platform::fake::FakeBackend;
+
+struct Fixture {
+    FakeBackend fake;
+    App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener};
+};
+
+struct DispatchCase {
+    std::string name;
+    std::string command;
+    json args;
+    // What the call settles with: resolved with `value`, or rejected with `error`.
+    std::optional<json> value;
+    std::string error;
+    std::string printed;             // standard output
+    std::vector<std::string> calls;  // window requests, after creating the window
+};
+
+class Dispatcher : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatcher, DecodesTheNamedArgumentsExactly) {
+    const auto& test = GetParam();
+    Fixture f;
+    ASSERT_TRUE(f.fake.shell.create_window({.label = "quick-capture", .size = {420, 66}}));
+    f.fake.shell.calls.clear();
+
+    testing::internal::CaptureStdout();
+    const auto outcome = dispatch_command(f.app, test.command, test.args);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), test.printed);
+
+    ASSERT_TRUE(outcome.has_value()) << test.command << " was not handled";
+    if (test.value) {
+        ASSERT_TRUE(outcome->has_value()) << outcome->error();
+        EXPECT_EQ(**outcome, *test.value);
+    } else {
+        ASSERT_FALSE(outcome->has_value());
+        EXPECT_EQ(outcome->error(), json(test.error));
+    }
+    EXPECT_EQ(f.fake.shell.calls, test.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, Dispatcher,
+    testing::Values(
+        DispatchCase{"Capture",
+                     "capture_memory",
+                     {{"content", "a thought"}},
+                     json(nullptr),
+                     "",
+                     "Capturing memory: a thought\n"},
+        DispatchCase{"CaptureIgnoresOtherArguments",
+                     "capture_memory",
+                     {{"content", "x"}, {"extra", 1}},
+                     json(nullptr),
+                     "",
+                     "Capturing memory: x\n"},
+        DispatchCase{"CaptureWithoutContent", "capture_memory", json::object(), std::nullopt,
+                     "invalid argument `content` for command `capture_memory`: missing"},
+        DispatchCase{"CaptureWithNumber",
+                     "capture_memory",
+                     {{"content", 5}},
+                     std::nullopt,
+                     "invalid argument `content` for command `capture_memory`: expected a "
+                     "string, found a number"},
+        DispatchCase{"Resize",
+                     "resize_quick_capture",
+                     {{"width", 300}, {"height", 120.5}},
+                     json(nullptr),
+                     "",
+                     "",
+                     {"quick-capture set_inner_size 300x120.5"}},
+        DispatchCase{"ResizeWidthAsText",
+                     "resize_quick_capture",
+                     {{"width", "300"}, {"height", 120}},
+                     std::nullopt,
+                     "invalid argument `width` for command `resize_quick_capture`: expected a "
+                     "number, found a string"},
+        DispatchCase{"ResizeWithoutHeight",
+                     "resize_quick_capture",
+                     {{"width", 300}},
+                     std::nullopt,
+                     "invalid argument `height` for command `resize_quick_capture`: missing"},
+        DispatchCase{"ResizeWidthAsBoolean",
+                     "resize_quick_capture",
+                     {{"width", true}, {"height", 1}},
+                     std::nullopt,
+                     "invalid argument `width` for command `resize_quick_capture`: expected a "
+                     "number, found a boolean"},
+        DispatchCase{"SaveSettingsShortcutNotText",
+                     "save_settings",
+                     {{"settings", {{"shortcut", 1}}}},
+                     std::nullopt,
+                     "invalid argument `settings` for command `save_settings`: expected an "
+                     "object with a string member \"shortcut\", found an object"},
+        DispatchCase{"SaveSettingsWithoutSettings", "save_settings", json::object(), std::nullopt,
+                     "invalid argument `settings` for command `save_settings`: missing"},
+        DispatchCase{"Close",
+                     "close_quick_capture",
+                     json::object(),
+                     json(nullptr),
+                     "",
+                     "",
+                     {"quick-capture close"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Dispatcher, LeavesUnknownNamesUnhandled) {
+    Fixture f;
+    EXPECT_FALSE(dispatch_command(f.app, "capture", json::object()));
+    EXPECT_FALSE(dispatch_command(f.app, "Capture_Memory", {{"content", "x"}}));
+}
+
+// --- the bridge ----------------------------------------------------------------------------
+
+struct BridgeFixture : Fixture {
+    std::vector<std::string> dispatched;
+    Bridge bridge{app,
+                  [this](App& a, std::string_view name, const json& args) {
+                      dispatched.emplace_back(name);
+                      if (name == "explode")
+                          throw std::runtime_error("boom");
+                      return dispatch_command(a, name, args);
+                  },
+                  manifest().grant,
+                  {opener_plugin()}};
+
+    std::optional<platform::BridgeReply> send(const std::string& body,
+                                              std::string origin = "tavren://localhost",
+                                              std::string window = "main") {
+        return bridge.answer({.origin = origin, .window_label = window, .body = body});
+    }
+};
+
+TEST(Bridge, AnswersOnlyTheProgramsOwnOrigin) {
+    BridgeFixture f;
+    const auto body = R"({"cmd":"capture_memory","args":{"content":"x"}})";
+    for (const char* origin : {"http://127.0.0.1:8000", "tavren://evil", "https://localhost",
+                               "null", "", "tavren://localhost.evil"}) {
+        EXPECT_EQ(f.send(body, origin), std::nullopt) << origin;
+    }
+    EXPECT_TRUE(f.dispatched.empty());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(f.send(body), (platform::BridgeReply{true, "null"}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Capturing memory: x\n");
+}
+
+TEST(Bridge, RejectsWhatItCannotRead) {
+    BridgeFixture f;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"not json", "invalid bridge message"},
+        {R"(["capture_memory"])", "invalid bridge message"},
+        {R"({"cmd":7})", "invalid bridge message"},
+        {R"({"cmd":"capture_memory","args":"x"})",
+         "invalid arguments for command `capture_memory`: expected an object"},
+        {R"({"cmd":"nope"})", "unknown command `nope`"},
+        {R"({"cmd":"explode"})", "boom"},
+    };
+    for (const auto& [body, error] : cases) {
+        const auto reply = f.send(body);
+        ASSERT_TRUE(reply) << body;
+        EXPECT_FALSE(reply->ok) << body;
+        EXPECT_NE(json::parse(reply->json).get<std::string>().find(error), std::string::npos)
+            << body << " -> " << reply->json;
+    }
+}
+
+TEST(Bridge, ArgumentsMayBeLeftOut) {
+    BridgeFixture f;
+    EXPECT_EQ(f.send(R"({"cmd":"close_quick_capture"})"), (platform::BridgeReply{true, "null"}));
+}
+
+TEST(Bridge, ChecksPluginCallsAgainstTheGrant) {
+    BridgeFixture f;
+    const auto open = R"({"cmd":"plugin:opener|open_url","args":{"url":"https://example.org/"}})";
+    EXPECT_EQ(f.send(open), (platform::BridgeReply{true, "null"}));
+    EXPECT_EQ(f.fake.opener.opened, std::vector<std::string>{"https://example.org/"});
+
+    // A window the grant does not name, an operation it does not list, and one it lists that
+    // this program does not provide.
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"settings", R"({"cmd":"plugin:opener|open_url","args":{"url":"https://a.org/"}})"},
+        {"main", R"({"cmd":"plugin:positioner|move_window","args":{}})"},
+        {"main", R"({"cmd":"plugin:tray|new","args":{}})"},
+    };
+    for (const auto& [window, body] : refused) {
+        const auto reply = f.send(body, "tavren://localhost", window);
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->ok) << body;
+    }
+    EXPECT_EQ(f.fake.opener.opened.size(), 1u);
+}
+
+TEST(Opener, HandsOnlyWebMailAndPhoneAddressesToTheSystem) {
+    for (const char* url : {"http://example.org", "HTTPS://example.org/a?b#c",
+                            "mailto:someone@example.org", "tel:+4912345"}) {
+        EXPECT_TRUE(is_external_url(url)) << url;
+    }
+    for (const char* url : {"file:///etc/passwd", "tavren://localhost/home", "javascript:alert(1)",
+                            "ftp://example.org", "http:", "https:/x", "mailto:", "example.org", "",
+                            "smb://host/share"}) {
+        EXPECT_FALSE(is_external_url(url)) << url;
+    }
+
+    Fixture f;
+    const auto plugin = opener_plugin();
+    const auto& open_url = plugin.commands.at("open_url");
+    EXPECT_FALSE(open_url(f.app, {{"url", "file:///etc/passwd"}}, {}));
+    EXPECT_FALSE(open_url(f.app, {{"url", 1}}, {}));
+    EXPECT_TRUE(f.fake.opener.opened.empty());
+    f.fake.opener.fail = "no handler for mailto";
+    EXPECT_EQ(open_url(f.app, {{"url", "mailto:a@b.org"}}, {}).error(), "no handler for mailto");
+}
+
+}  // namespace
+}  // namespace tavren

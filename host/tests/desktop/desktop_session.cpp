@@ -1,0 +1,342 @@
+#include "desktop_session.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace tavren::desktop {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_text(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The environment of this process with `overrides` ("NAME=value") put in place.
+std::vector<std::string> environment_with(const std::vector<std::string>& overrides) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        bool replaced = false;
+        for (const auto& o : overrides)
+            replaced |= o.substr(0, o.find('=')) == name;
+        if (!replaced)
+            env.push_back(text);
+    }
+    env.insert(env.end(), overrides.begin(), overrides.end());
+    return env;
+}
+
+std::vector<char*> c_strings(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (auto& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+}  // namespace
+
+bool wait_until(const std::function<bool()>& ready, Clock::duration timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (true) {
+        if (ready())
+            return true;
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+Child::Child(std::vector<std::string> argv, const std::vector<std::string>& extra_env,
+             const fs::path& log_dir, const std::string& name)
+    : out_path_(log_dir / (name + ".out")), err_path_(log_dir / (name + ".err")) {
+    int in_pipe[2];
+    if (::pipe2(in_pipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Its own process group, so stopping it also stops the helpers it started (the web
+    // engine's processes).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
+    auto env = environment_with(extra_env);
+    auto c_argv = c_strings(argv);
+    auto c_env = c_strings(env);
+    const int failed =
+        posix_spawn(&pid_, c_argv[0], &actions, &attributes, c_argv.data(), c_env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(in_pipe[0]);
+    stdin_fd_ = in_pipe[1];
+    if (failed != 0) {
+        pid_ = -1;
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+}
+
+Child::~Child() {
+    stop();
+}
+
+std::string Child::out() const {
+    return read_text(out_path_);
+}
+std::string Child::err() const {
+    return read_text(err_path_);
+}
+
+bool Child::running() {
+    if (pid_ < 0 || status_)
+        return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> Child::wait_exit(Clock::duration timeout) {
+    if (!wait_until([&] { return !running(); }, timeout))
+        return std::nullopt;
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
+}
+
+void Child::stop() {
+    if (stdin_fd_ >= 0) {
+        ::close(stdin_fd_);
+        stdin_fd_ = -1;
+    }
+    if (pid_ < 0)
+        return;
+    if (running()) {
+        ::kill(-pid_, SIGTERM);
+        if (!wait_exit(5s)) {
+            ::kill(-pid_, SIGKILL);
+            wait_exit(5s);
+        }
+    }
+    // Whatever of the group outlived its leader goes too.
+    ::kill(-pid_, SIGKILL);
+    pid_ = -1;
+}
+
+bool xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    auto c_argv = c_strings(argv);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, c_argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr)
+        throw std::runtime_error("cannot open the X display");
+    wait_for_window_manager();
+}
+
+// openbox announces itself (_NET_SUPPORTING_WM_CHECK) a moment before it serves requests, and
+// a window mapped in that moment is never managed. A probe window that the window manager has
+// mapped shows it is serving; until then the probe's map request is repeated.
+void XSession::wait_for_window_manager() {
+    const ::Window probe =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display_, probe, StructureNotifyMask);
+    bool mapped = false;
+    const auto deadline = Clock::now() + 15s;
+    while (!mapped && Clock::now() < deadline) {
+        XMapWindow(display_, probe);
+        XFlush(display_);
+        const auto retry = Clock::now() + 500ms;
+        XEvent event;
+        while (!mapped && Clock::now() < retry) {
+            mapped = XCheckTypedWindowEvent(display_, probe, MapNotify, &event) != 0;
+            if (!mapped)
+                std::this_thread::sleep_for(10ms);
+        }
+    }
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+}
+
+XSession::~XSession() {
+    XCloseDisplay(display_);
+}
+
+std::vector<unsigned long> XSession::cardinals(::Window window, const char* property, Atom type) {
+    std::vector<unsigned long> items;
+    Atom actual_type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1 << 16,
+                           False, type, &actual_type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    return items;
+}
+
+std::vector<::Window> XSession::clients() {
+    return cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
+}
+
+std::vector<::Window> XSession::stacking() {
+    return cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+::Window XSession::active() {
+    auto items = cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return items.empty() ? None : items.front();
+}
+
+std::string XSession::wm_class(::Window window) {
+    XClassHint hint{};
+    std::string out;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    if (XGetClassHint(display_, window, &hint) != 0) {
+        if (hint.res_class != nullptr)
+            out = hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    return out;
+}
+
+std::string XSession::title(::Window window) {
+    std::string out;
+    Atom actual_type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 1024,
+                           False, XInternAtom(display_, "UTF8_STRING", False), &actual_type,
+                           &format, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        out.assign(reinterpret_cast<const char*>(data), count);
+    } else {
+        char* name = nullptr;
+        if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
+            out = name;
+            XFree(name);
+        }
+    }
+    if (data != nullptr)
+        XFree(data);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    return out;
+}
+
+std::optional<Geometry> XSession::geometry(::Window window) {
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes{};
+    std::optional<Geometry> out;
+    ::Window child = None;
+    int x = 0, y = 0;
+    if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y,
+                              &child) != 0) {
+        out = Geometry{x, y, attributes.width, attributes.height};
+    }
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    return out;
+}
+
+bool XSession::has_state(::Window window, const char* state) {
+    const Atom wanted = XInternAtom(display_, state, False);
+    for (auto atom : cardinals(window, "_NET_WM_STATE", XA_ATOM)) {
+        if (atom == wanted)
+            return true;
+    }
+    return false;
+}
+
+std::vector<::Window> XSession::find(const std::string& wanted_class,
+                                     std::optional<std::string> wanted_title) {
+    std::vector<::Window> out;
+    for (auto window : clients()) {
+        if (wm_class(window) == wanted_class && (!wanted_title || title(window) == *wanted_title)) {
+            out.push_back(window);
+        }
+    }
+    return out;
+}
+
+IsolatedHome::IsolatedHome() {
+    std::string pattern = (fs::temp_directory_path() / "tavren-desktop.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
+    for (const char* dir : {"home", "data", "config", "cache", "runtime"}) {
+        fs::create_directories(root_ / dir);
+    }
+    fs::permissions(root_ / "runtime", fs::perms::owner_all);
+}
+
+IsolatedHome::~IsolatedHome() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+std::vector<std::string> IsolatedHome::env() const {
+    return {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME=" + (root_ / "data").string(),
+            "XDG_CONFIG_HOME=" + (root_ / "config").string(),
+            "XDG_CACHE_HOME=" + (root_ / "cache").string(),
+            "XDG_RUNTIME_DIR=" + (root_ / "runtime").string()};
+}
+
+void IsolatedHome::write_settings(const std::string& json) const {
+    fs::create_directories(data_dir());
+    std::ofstream(data_dir() / "settings.json") << json;
+}
+
+fs::path tavren_binary() {
+    return TAVREN_BINARY;
+}
+fs::path other_app_binary() {
+    return OTHER_APP_BINARY;
+}
+
+}  // namespace tavren::desktop

@@ -1,0 +1,100 @@
+// What the quick-capture desktop tests (and the benchmark) need to drive the real program on an
+// X display: child processes with private home and data directories, xdotool, and the window
+// manager's view of the windows (EWMH properties read straight from the X server).
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavren::desktop {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Polls `ready` until it holds or the time is up; true when it held.
+bool wait_until(const std::function<bool()>& ready, Clock::duration timeout = 15s);
+
+// A process with its standard output and error captured to files. Stopped (TERM, then KILL)
+// and reaped when the object goes away, so a failing test leaves nothing running.
+class Child {
+  public:
+    Child(std::vector<std::string> argv, const std::vector<std::string>& extra_env,
+          const std::filesystem::path& log_dir, const std::string& name);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+    std::string out() const;
+    std::string err() const;
+    bool running();
+    // Waits for the process to end by itself; its exit status, or nullopt on time-out.
+    std::optional<int> wait_exit(Clock::duration timeout = 10s);
+    void stop();
+
+  private:
+    pid_t pid_ = -1;
+    int stdin_fd_ = -1;  // kept open: helpers end when it closes
+    std::optional<int> status_;
+    std::filesystem::path out_path_, err_path_;
+};
+
+// Runs xdotool with these arguments and waits for it; true on success.
+bool xdotool(const std::vector<std::string>& args);
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+class XSession {
+  public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    Display* display() const { return display_; }
+    std::vector<::Window> clients();                     // _NET_CLIENT_LIST
+    std::vector<::Window> stacking();                    // _NET_CLIENT_LIST_STACKING, bottom to top
+    ::Window active();                                   // _NET_ACTIVE_WINDOW, None when unset
+    std::string wm_class(::Window window);               // the class part of WM_CLASS
+    std::string title(::Window window);                  // _NET_WM_NAME, else WM_NAME
+    std::optional<Geometry> geometry(::Window window);   // client area, root coordinates
+    bool has_state(::Window window, const char* state);  // in _NET_WM_STATE
+    // The client windows with this class (and, when given, this title).
+    std::vector<::Window> find(const std::string& wm_class,
+                               std::optional<std::string> title = std::nullopt);
+
+  private:
+    void wait_for_window_manager();
+    std::vector<unsigned long> cardinals(::Window window, const char* property, Atom type);
+    Display* display_;
+};
+
+// A private home for one run of the program: HOME and the XDG directories all point inside.
+class IsolatedHome {
+  public:
+    IsolatedHome();
+    ~IsolatedHome();
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path data_dir() const { return root_ / "data" / "com.tavren.app"; }
+    std::vector<std::string> env() const;
+    void write_settings(const std::string& json) const;
+
+  private:
+    std::filesystem::path root_;
+};
+
+// The binaries under test (their paths are compiled in by the build).
+std::filesystem::path tavren_binary();
+std::filesystem::path other_app_binary();
+
+}  // namespace tavren::desktop

@@ -1,0 +1,181 @@
+// The host foundation on a real display: the main window of the real binary, and the bridge,
+// local storage and navigation guard through the probe (the real start-up and GTK backend with
+// a small test site).
+#include <X11/Xatom.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "desktop_session.hpp"
+
+namespace tavren::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path probe_binary() {
+    return TAVREN_PROBE_BINARY;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Asks the window manager to close the window, as its close button does.
+void close_window(XSession& x, ::Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x.display(), "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // from a pager or similar: the user's request
+    XSendEvent(x.display(), DefaultRootWindow(x.display()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(x.display());
+}
+
+std::string run_command(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer;
+        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+            output += buffer.data();
+        pclose(pipe);
+    }
+    return output;
+}
+
+// How many colours a screenshot of the window has: 1 for a blank one.
+int colour_count(::Window window, const fs::path& file) {
+    const auto id = std::to_string(window);
+    run_command("import -window " + id + " '" + file.string() + "' 2>/dev/null");
+    const auto count = run_command("convert '" + file.string() + "' -format %k info: 2>/dev/null");
+    return count.empty() ? 0 : std::stoi(count);
+}
+
+class Desktop : public testing::Test {
+  protected:
+    // Starts `binary` in the private home and waits for its window titled `title`.
+    ::Window start(const fs::path& binary, const std::string& title, const std::string& name) {
+        child_.emplace(std::vector<std::string>{binary.string()}, home_.env(), home_.root(), name);
+        ::Window found = 0;
+        wait_until([&] {
+            auto windows = x_.find("com.tavren.app", title);
+            found = windows.empty() ? 0 : windows.front();
+            return found != 0 || !child_->running();
+        });
+        EXPECT_NE(found, 0u) << "no window \"" << title << "\"; stderr:\n" << child_->err();
+        return found;
+    }
+
+    bool printed(const std::string& line, Clock::duration timeout = 15s) {
+        return wait_until([&] { return contains(child_->out(), line + "\n"); }, timeout);
+    }
+
+    void close_and_expect_exit_zero(::Window window) {
+        close_window(x_, window);
+        EXPECT_EQ(child_->wait_exit(15s), std::optional<int>(0)) << child_->err();
+    }
+
+    // Clicks at a point of the window, given as a fraction of its size.
+    void click(::Window window, double fx, double fy) {
+        const auto geometry = x_.geometry(window);
+        ASSERT_TRUE(geometry);
+        const auto x = std::to_string(static_cast<int>(geometry->width * fx));
+        const auto y = std::to_string(static_cast<int>(geometry->height * fy));
+        ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(window), x, y, "click", "1"}));
+    }
+
+    IsolatedHome home_;
+    XSession x_;
+    std::optional<Child> child_;
+};
+
+TEST_F(Desktop, MainWindowOpensAtItsSizeAndKeepsItsMinimum) {
+    const auto window = start(tavren_binary(), "Tavren", "tavren");
+    ASSERT_NE(window, 0u);
+    std::optional<Geometry> geometry;
+    EXPECT_TRUE(wait_until([&] {
+        geometry = x_.geometry(window);
+        return geometry && geometry->width == 1200 && geometry->height == 800;
+    })) << "geometry "
+        << (geometry ? geometry->width : 0) << "x" << (geometry ? geometry->height : 0);
+
+    // The user drags it smaller than allowed: it stops at 800 x 600.
+    ASSERT_TRUE(xdotool({"windowsize", std::to_string(window), "300", "200"}));
+    EXPECT_TRUE(wait_until([&] {
+        geometry = x_.geometry(window);
+        return geometry && geometry->width != 1200;
+    }));
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->width, 800);
+    EXPECT_EQ(geometry->height, 600);
+
+    // Started in an empty home, it made its data directory there.
+    EXPECT_TRUE(wait_until([&] { return fs::is_directory(home_.data_dir() / "webview"); }));
+}
+
+TEST_F(Desktop, MainWindowShowsTheInterface) {
+    const auto window = start(tavren_binary(), "Tavren", "tavren");
+    ASSERT_NE(window, 0u);
+    const auto shot = home_.root() / "main-window.png";
+    int colours = 0;
+    EXPECT_TRUE(wait_until([&] { return (colours = colour_count(window, shot)) > 16; }))
+        << "the window shows " << colours << " colours; see " << shot;
+}
+
+// Closing the main window ends Tavren with status 0.
+TEST_F(Desktop, ClosingTheMainWindowEndsTavren) {
+    const auto window = start(tavren_binary(), "Tavren", "tavren");
+    ASSERT_NE(window, 0u);
+    close_and_expect_exit_zero(window);
+}
+
+TEST_F(Desktop, PagesCallTheHostThroughTheRealBridge) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(printed("ready")) << child_->out() << child_->err();
+    const auto out = child_->out();
+    EXPECT_TRUE(contains(out, "Capturing memory: through the real bridge\n"));
+    EXPECT_TRUE(contains(out, "Capturing memory: resolved with null\n"));
+    EXPECT_TRUE(contains(out,
+                         "Capturing memory: rejected: invalid argument `width` for command "
+                         "`resize_quick_capture`: expected a number, found a string\n"))
+        << out;
+    // The page's own attempt to leave for an outside address went nowhere.
+    EXPECT_FALSE(contains(out, "Opened:")) << out;
+}
+
+TEST_F(Desktop, LocalStorageSurvivesARestart) {
+    auto window = start(probe_binary(), "Tavren", "probe-first");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready")) << child_->err();
+    EXPECT_TRUE(contains(child_->out(), "Capturing memory: stored: nothing\n"));
+    close_and_expect_exit_zero(window);
+
+    window = start(probe_binary(), "Tavren", "probe-second");
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(printed("Capturing memory: stored: kept across restarts")) << child_->out();
+}
+
+TEST_F(Desktop, ExternalLinksGoToTheSystemOpener) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready"));
+    click(window, 0.5, 0.25);  // the link in the top half
+    EXPECT_TRUE(printed("Opened: https://example.org/")) << child_->out();
+}
+
+TEST_F(Desktop, APageOfAnotherOriginGetsNoAnswer) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready"));
+    click(window, 0.5, 0.75);  // the button in the bottom half
+    EXPECT_TRUE(printed("Foreign page: no answer")) << child_->out() << child_->err();
+    EXPECT_FALSE(contains(child_->out(), "from a foreign page"));
+}
+
+}  // namespace
+}  // namespace tavren::desktop

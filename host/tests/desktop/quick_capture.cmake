@@ -1,0 +1,36 @@
+# Desktop tests of the quick-capture flow: the real `tavren` under a private Xvfb and openbox,
+# driven by xdotool, with a plain X client standing in for the user's other application.
+# Included from host/CMakeLists.txt.
+
+pkg_check_modules(XLIB REQUIRED IMPORTED_TARGET x11)
+
+add_executable(tavren_test_other_app "${CMAKE_CURRENT_LIST_DIR}/other_app.cpp")
+target_link_libraries(tavren_test_other_app PRIVATE PkgConfig::XLIB)
+
+add_library(tavren_desktop_session STATIC "${CMAKE_CURRENT_LIST_DIR}/desktop_session.cpp")
+target_include_directories(tavren_desktop_session PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
+target_link_libraries(tavren_desktop_session PUBLIC PkgConfig::XLIB)
+target_compile_definitions(tavren_desktop_session PRIVATE
+  TAVREN_BINARY="$<TARGET_FILE:tavren>"
+  OTHER_APP_BINARY="$<TARGET_FILE:tavren_test_other_app>")
+add_dependencies(tavren_desktop_session tavren tavren_test_other_app)
+
+add_executable(tavren_quick_capture_desktop_tests
+               "${CMAKE_CURRENT_LIST_DIR}/quick_capture_flow_test.cpp")
+target_link_libraries(tavren_quick_capture_desktop_tests PRIVATE tavren_desktop_session
+                                                                 GTest::gtest_main)
+
+# One ctest entry per flow, each on its own display. DISPLAY is cleared so the tests never
+# press keys or move the pointer on a desktop someone is using.
+foreach(flow
+    OpensCentredOnThePointerAboveOthersAndFocused
+    SecondPressMovesTheOpenWindowWhateverTheLockKeys
+    StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
+    ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess)
+  add_test(NAME host.desktop.QuickCaptureFlow.${flow}
+           COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/with-display"
+                   "$<TARGET_FILE:tavren_quick_capture_desktop_tests>"
+                   "--gtest_filter=QuickCaptureFlow.${flow}")
+  set_tests_properties(host.desktop.QuickCaptureFlow.${flow} PROPERTIES
+    LABELS desktop TIMEOUT 180 ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+endforeach()

@@ -1,0 +1,144 @@
+// The quick-capture flow on a real X display: the real `tavren` binary, openbox as the window
+// manager, another X client as the application the user was working in, and key presses and
+// pointer moves from xdotool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "desktop_session.hpp"
+
+namespace tavren::desktop {
+namespace {
+
+constexpr const char* own_class = "com.tavren.app";
+constexpr const char* other_class = "org.example.Other";
+
+class QuickCaptureFlow : public testing::Test {
+  protected:
+    void start_other_app(std::vector<std::string> extra_args = {}) {
+        std::vector<std::string> argv{other_app_binary().string(), "--class", other_class};
+        argv.insert(argv.end(), extra_args.begin(), extra_args.end());
+        other_ = std::make_unique<Child>(argv, std::vector<std::string>{}, home_.root(), "other");
+        ASSERT_TRUE(wait_until([&] { return other_->out().find("ready") != std::string::npos; }))
+            << "other application: " << other_->out() << other_->err()
+            << (other_->running() ? "(running)" : "(ended)");
+        ASSERT_TRUE(wait_until([&] { return !x_.find(other_class).empty(); }));
+        other_window_ = x_.find(other_class).front();
+    }
+
+    void start_tavren() {
+        tavren_ = std::make_unique<Child>(std::vector<std::string>{tavren_binary().string()},
+                                          home_.env(), home_.root(), "tavren");
+        ASSERT_TRUE(wait_until([&] { return !x_.find(own_class, "Tavren").empty(); }, 30s))
+            << tavren_->err();
+        // The shortcut is registered by the setup step, right after the main window exists.
+        ASSERT_TRUE(
+            wait_until([&] { return x_.active() == x_.find(own_class, "Tavren").front(); }));
+    }
+
+    void bring_other_app_to_front() {
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(other_window_)}));
+        ASSERT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
+    }
+
+    void press_shortcut_at(int x, int y) {
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}));
+        ASSERT_TRUE(xdotool({"key", "super+alt+n"}));
+    }
+
+    // The quick-capture window: the program's window that is not the titled main window.
+    std::vector<::Window> quick_capture_windows() { return x_.find(own_class, ""); }
+
+    ::Window wait_for_quick_capture() {
+        ::Window found = None;
+        wait_until([&] {
+            auto windows = quick_capture_windows();
+            if (windows.size() == 1)
+                found = windows.front();
+            return found != None;
+        });
+        return found;
+    }
+
+    bool stacked_above(::Window upper, ::Window lower) {
+        auto order = x_.stacking();
+        auto up = std::ranges::find(order, upper);
+        auto low = std::ranges::find(order, lower);
+        return up != order.end() && low != order.end() && up > low;
+    }
+
+    IsolatedHome home_;
+    XSession x_;
+    std::unique_ptr<Child> other_;
+    std::unique_ptr<Child> tavren_;
+    ::Window other_window_ = None;
+};
+
+TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
+    ASSERT_NO_FATAL_FAILURE(start_other_app());
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
+
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+
+    const ::Window window = wait_for_quick_capture();
+    ASSERT_NE(window, None) << tavren_->err();
+    EXPECT_TRUE(wait_until([&] {
+        return x_.geometry(window) == Geometry{390, 367, 420, 66};
+    })) << "at "
+        << x_.geometry(window)->x << "," << x_.geometry(window)->y << " size "
+        << x_.geometry(window)->width << "x" << x_.geometry(window)->height;
+    EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
+    EXPECT_TRUE(x_.has_state(window, "_NET_WM_STATE_ABOVE"));
+    EXPECT_TRUE(stacked_above(window, other_window_));
+}
+
+TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
+    ASSERT_NO_FATAL_FAILURE(start_other_app());
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    const ::Window window = wait_for_quick_capture();
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{390, 367, 420, 66}; }));
+
+    // Caps Lock and Num Lock are part of the key state the grab sees; they must not matter.
+    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(1000, 700));
+
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{790, 667, 420, 66}; }));
+    EXPECT_EQ(quick_capture_windows(), std::vector<::Window>{window});
+    EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
+    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+}
+
+TEST_F(QuickCaptureFlow, StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens) {
+    home_.write_settings(R"({"settings": {"shortcut": "Command+F1"}})");
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    EXPECT_TRUE(wait_until([&] {
+        return tavren_->err().find("Failed to register shortcut: Unknown key: f1\n") !=
+               std::string::npos;
+    })) << tavren_->err();
+
+    // No shortcut is active: the default one no longer opens anything.
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(quick_capture_windows().empty());
+    EXPECT_TRUE(tavren_->running());
+}
+
+TEST_F(QuickCaptureFlow, ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess) {
+    ASSERT_NO_FATAL_FAILURE(start_other_app({"--grab"}));
+    ASSERT_NE(other_->out().find("grabbed"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    EXPECT_TRUE(wait_until([&] {
+        return tavren_->err().find(
+                   "Failed to register shortcut: Super+Alt+N is already taken "
+                   "by another program\n") != std::string::npos;
+    })) << tavren_->err();
+    EXPECT_TRUE(tavren_->running());
+}
+
+}  // namespace
+}  // namespace tavren::desktop

@@ -24,6 +24,7 @@ foreach(case
     PagesCallTheHostThroughTheRealBridge
     LocalStorageSurvivesARestart
     ExternalLinksGoToTheSystemOpener
+    DragRegionsMoveTheWindow
     APageOfAnotherOriginGetsNoAnswer)
   add_test(NAME host.desktop.Foundation.${case}
            COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/with-display"

@@ -164,15 +164,36 @@ TEST_F(Desktop, ExternalLinksGoToTheSystemOpener) {
     const auto window = start(probe_binary(), "Tavren", "probe");
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(printed("ready"));
-    click(window, 0.5, 0.25);  // the link in the top half
+    click(window, 0.5, 0.4);  // the link
     EXPECT_TRUE(printed("Opened: https://example.org/")) << child_->out();
+}
+
+TEST_F(Desktop, DragRegionsMoveTheWindow) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready"));
+    const auto before = x_.geometry(window);
+    ASSERT_TRUE(before);
+    const auto id = std::to_string(window);
+    // A press on the strip itself (its left end, away from its label), then a move.
+    ASSERT_TRUE(xdotool({"mousemove", "--window", id, "20", "20", "mousedown", "1"}));
+    ASSERT_TRUE(xdotool({"mousemove_relative", "--sync", "40", "30"}));
+    ASSERT_TRUE(xdotool({"mousemove_relative", "--sync", "60", "40"}));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    std::optional<Geometry> after;
+    EXPECT_TRUE(wait_until([&] {
+        after = x_.geometry(window);
+        return after && after->x == before->x + 100 && after->y == before->y + 70;
+    })) << "moved from "
+        << before->x << "," << before->y << " to " << (after ? after->x : 0) << ","
+        << (after ? after->y : 0);
 }
 
 TEST_F(Desktop, APageOfAnotherOriginGetsNoAnswer) {
     const auto window = start(probe_binary(), "Tavren", "probe");
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(printed("ready"));
-    click(window, 0.5, 0.75);  // the button in the bottom half
+    click(window, 0.5, 0.8);  // the button
     EXPECT_TRUE(printed("Foreign page: no answer")) << child_->out() << child_->err();
     EXPECT_FALSE(contains(child_->out(), "from a foreign page"));
 }

@@ -123,6 +123,7 @@ int main(int argc, char** argv) try {
     }
     source << "const tavren::AssetEntry entries[] = {\n"
            << (files.empty() ? "    {},\n" : entries.str()) << "};\n\n}  // namespace\n\n"
+           << "namespace tavren {\nconst AssetTable& " << function << "();\n}\n\n"
            << "const tavren::AssetTable& tavren::" << function << "() {\n"
            << "    static const AssetTable table{std::span(entries, " << files.size() << ")};\n"
            << "    return table;\n}\n";

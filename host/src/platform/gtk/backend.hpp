@@ -5,17 +5,26 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.hpp"
 
 namespace tavren::platform::gtk {
 
-// Opens the display. The program's windows carry `identifier` as their window class: the window
-// manager, and the program itself looking for its own windows among the frontmost, know them
-// by it. Fails
-// when no display can be opened. Without an opener, the system's (GIO) is used.
+struct BackendOptions {
+    // Where pages' external links go; nullptr: the system's handlers (GIO).
+    std::unique_ptr<Opener> opener;
+    // Origins, besides the program's own, that pages may navigate to. The program passes none;
+    // the desktop tests name one so that a page of another origin runs in a real web view and
+    // they can show that the bridge ignores it.
+    std::vector<std::string> extra_navigable_origins;
+};
+
+// Opens the display; fails when none can be opened. The program's windows carry `identifier`
+// as their window class: the window manager, and the program itself looking for its own
+// windows among the frontmost, know them by it.
 std::expected<Backend, std::string> create_backend(const std::string& identifier,
-                                                   std::unique_ptr<Opener> opener = nullptr);
+                                                   BackendOptions options = {});
 
 // The GIO opener on its own (the desktop tests replace it with a recording one).
 std::unique_ptr<Opener> create_gio_opener();

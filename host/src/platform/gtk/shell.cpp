@@ -2,6 +2,7 @@
 // bridge and the navigation guard.
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -91,7 +92,8 @@ class GtkWindowImpl final : public Window {
 
 class GtkShell final : public Shell {
   public:
-    explicit GtkShell(Opener& opener) : opener_(opener) {}
+    GtkShell(Opener& opener, std::vector<std::string> extra_navigable_origins)
+        : opener_(opener), extra_navigable_origins_(std::move(extra_navigable_origins)) {}
     ~GtkShell() override { destroy_windows(); }
 
     Result run(ShellConfig config) override;
@@ -101,6 +103,7 @@ class GtkShell final : public Shell {
 
     const ShellConfig& config() const { return config_; }
     Opener& opener() { return opener_; }
+    bool may_navigate_to(const char* uri) const;
     WebKitWebContext* web_context() const { return web_context_.get(); }
     void forget(const std::string& label);
 
@@ -111,6 +114,7 @@ class GtkShell final : public Shell {
     void destroy_windows();
 
     Opener& opener_;
+    std::vector<std::string> extra_navigable_origins_;
     ShellConfig config_;
     GObjectPtr<WebKitWebContext> web_context_;
     std::map<std::string, std::unique_ptr<GtkWindowImpl>, std::less<>> windows_;
@@ -295,7 +299,7 @@ gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string address = uri ? uri : "";
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-        (origin_of(uri) == own_origin() || address == "about:blank")) {
+        window.shell_.may_navigate_to(uri)) {
         webkit_policy_decision_use(decision);
         return TRUE;
     }
@@ -433,6 +437,15 @@ Window* GtkShell::window(std::string_view label) {
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
+bool GtkShell::may_navigate_to(const char* uri) const {
+    if (uri != nullptr && std::string_view(uri) == "about:blank")
+        return true;
+    const auto origin = origin_of(uri);
+    return origin == own_origin() ||
+           (!origin.empty() &&
+            std::ranges::find(extra_navigable_origins_, origin) != extra_navigable_origins_.end());
+}
+
 void GtkShell::forget(const std::string& label) {
     const std::string gone = label;  // `label` belongs to the window about to be deleted
     windows_.erase(gone);
@@ -449,15 +462,18 @@ void GtkShell::destroy_windows() {
 }  // namespace
 
 std::expected<Backend, std::string> create_backend(const std::string& identifier,
-                                                   std::unique_ptr<Opener> opener) {
+                                                   BackendOptions options) {
     // Before the display opens: GDK names its first windows after the program then.
     g_set_prgname(identifier.c_str());
-    gdk_set_program_class(identifier.c_str());
     if (!gtk_init_check(nullptr, nullptr))
         return std::unexpected("cannot open the display");
+    // After initialisation, which resets the class to the capitalised program name; the
+    // program finds its own windows by this exact class.
+    gdk_set_program_class(identifier.c_str());
     Backend backend;
-    backend.opener = opener ? std::move(opener) : create_gio_opener();
-    backend.shell = std::make_unique<GtkShell>(*backend.opener);
+    backend.opener = options.opener ? std::move(options.opener) : create_gio_opener();
+    backend.shell =
+        std::make_unique<GtkShell>(*backend.opener, std::move(options.extra_navigable_origins));
     backend.global_shortcuts = create_x11_global_shortcuts();
     backend.workspace = create_x11_workspace();
     return backend;

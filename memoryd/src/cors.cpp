@@ -1,0 +1,77 @@
+#include "cors.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace memoryd {
+namespace {
+
+constexpr std::string_view kAppOrigin = "tavren://localhost";
+constexpr std::array<std::string_view, 3> kLoopbackOrigins = {"http://127.0.0.1",
+                                                              "http://localhost", "http://[::1]"};
+constexpr std::array<std::string_view, 4> kAcceptedHeaders = {
+    "content-type", "accept", "accept-language", "content-language"};
+
+bool is_port(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text.front() == '0' ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return std::stoi(std::string(text)) <= 65535;
+}
+
+std::string lower_trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    });
+    return out;
+}
+
+}  // namespace
+
+bool is_allowed_origin(std::string_view origin) {
+    if (origin == kAppOrigin) {
+        return true;
+    }
+    for (const auto base : kLoopbackOrigins) {
+        if (origin == base) {
+            return true;
+        }
+        if (origin.starts_with(base) && origin.size() > base.size() + 1 &&
+            origin[base.size()] == ':' && is_port(origin.substr(base.size() + 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PreflightVerdict judge_preflight(std::string_view origin, std::string_view method,
+                                 std::string_view requested_headers) {
+    if (!is_allowed_origin(origin)) {
+        return {false, "Origin not allowed"};
+    }
+    if (method != "GET" && method != "HEAD") {
+        return {false, "Method not allowed"};
+    }
+    while (!requested_headers.empty()) {
+        const auto comma = requested_headers.find(',');
+        const std::string header = lower_trimmed(requested_headers.substr(0, comma));
+        if (!header.empty() && std::find(kAcceptedHeaders.begin(), kAcceptedHeaders.end(),
+                                         header) == kAcceptedHeaders.end()) {
+            return {false, "Header not allowed: " + header};
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        requested_headers.remove_prefix(comma + 1);
+    }
+    return {true, {}};
+}
+
+}  // namespace memoryd

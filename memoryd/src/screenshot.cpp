@@ -1,0 +1,299 @@
+#include "screenshot.hpp"
+
+#include <array>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "text.hpp"
+
+namespace memoryd {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr int kWindowX = 48;
+constexpr int kWindowY = 36;
+constexpr int kWindowW = kWidth - 2 * kWindowX;
+constexpr int kWindowH = kHeight - 2 * kWindowY;
+constexpr int kTitleBarH = 44;
+constexpr int kSidebarW = 232;
+constexpr std::string_view kFont = "Inter, 'Geist', 'DejaVu Sans', 'Liberation Sans', sans-serif";
+
+struct Palette {
+    std::string_view accent;
+    std::string_view wash;  // a pale tint of the accent for the sidebar
+};
+
+struct AppColour {
+    std::string_view app;
+    Palette palette;
+};
+
+constexpr std::array<AppColour, 18> kAppColours = {{
+    {"Google Chrome", {"#2563eb", "#eff6ff"}},
+    {"Firefox", {"#ea580c", "#fff7ed"}},
+    {"Safari", {"#0284c7", "#f0f9ff"}},
+    {"Visual Studio Code", {"#0078d4", "#eef6fd"}},
+    {"Terminal", {"#16a34a", "#f0fdf4"}},
+    {"Slack", {"#7c3aed", "#f5f3ff"}},
+    {"Notion", {"#374151", "#f9fafb"}},
+    {"Figma", {"#db2777", "#fdf2f8"}},
+    {"Obsidian", {"#6d28d9", "#f5f3ff"}},
+    {"Spotify", {"#15803d", "#f0fdf4"}},
+    {"Zoom", {"#2563eb", "#eff6ff"}},
+    {"Mail", {"#0369a1", "#f0f9ff"}},
+    {"Calendar", {"#dc2626", "#fef2f2"}},
+    {"Kindle", {"#b45309", "#fffbeb"}},
+    {"Ableton Live", {"#18181b", "#fafafa"}},
+    {"Lightroom", {"#0e7490", "#ecfeff"}},
+    {"Google Sheets", {"#15803d", "#f0fdf4"}},
+    {"Google Docs", {"#1d4ed8", "#eff6ff"}},
+}};
+
+constexpr std::array<Palette, 6> kFallbackPalettes = {{
+    {"#0f766e", "#f0fdfa"},
+    {"#9333ea", "#faf5ff"},
+    {"#c2410c", "#fff7ed"},
+    {"#4338ca", "#eef2ff"},
+    {"#be123c", "#fff1f2"},
+    {"#047857", "#ecfdf5"},
+}};
+
+Palette palette_for(std::string_view app) {
+    for (const auto& entry : kAppColours) {
+        if (entry.app == app) {
+            return entry.palette;
+        }
+    }
+    std::uint32_t h = 2166136261U;
+    for (const char c : app) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return kFallbackPalettes[h % kFallbackPalettes.size()];
+}
+
+// Cuts a UTF-8 text to at most `limit` bytes without splitting a character, marking the cut.
+std::string clip(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "…";
+}
+
+// Greedy word wrap by character count: close enough for a drawn stand-in at a known size.
+std::vector<std::string> wrap(std::string_view text, std::size_t width, std::size_t max_lines) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t pos = 0;
+    bool truncated = false;
+    while (pos < text.size()) {
+        const std::size_t space = text.find_first_of(" \n", pos);
+        // A word wider than the line is cut, as a window would clip it.
+        const std::string word =
+            clip(text.substr(
+                     pos, space == std::string_view::npos ? std::string_view::npos : space - pos),
+                 width);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (lines.size() == max_lines) {
+            truncated = true;
+            break;
+        }
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += word;
+        if (space == std::string_view::npos) {
+            break;
+        }
+        if (text[space] == '\n' && !line.empty()) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        pos = space + 1;
+    }
+    if (!line.empty() && lines.size() < max_lines) {
+        lines.push_back(std::move(line));
+    } else if (!line.empty()) {
+        truncated = true;
+    }
+    if (truncated && !lines.empty()) {
+        lines.back() = clip(lines.back(), width > 1 ? width - 1 : width) + "…";
+    }
+    return lines;
+}
+
+std::string initial_of(std::string_view app) {
+    if (app.empty()) {
+        return "?";
+    }
+    const auto c = static_cast<unsigned char>(app.front());
+    if (c < 0x80) {
+        return std::string(1, static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
+    }
+    std::size_t end = 1;
+    while (end < app.size() && (static_cast<unsigned char>(app[end]) & 0xC0) == 0x80) {
+        ++end;
+    }
+    return std::string(app.substr(0, end));
+}
+
+class Svg {
+  public:
+    Svg& raw(std::string_view text) {
+        out_ << text;
+        return *this;
+    }
+    Svg& text(int x, int y, int size, std::string_view fill, std::string_view content,
+              std::string_view extra = {}) {
+        out_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" fill=\""
+             << fill << "\"" << (extra.empty() ? "" : " ") << extra << ">" << xml_escape(content)
+             << "</text>\n";
+        return *this;
+    }
+    Svg& rect(int x, int y, int w, int h, int radius, std::string_view fill,
+              std::string_view extra = {}) {
+        out_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << w << "\" height=\"" << h
+             << "\" rx=\"" << radius << "\" fill=\"" << fill << "\"" << (extra.empty() ? "" : " ")
+             << extra << "/>\n";
+        return *this;
+    }
+    Svg& circle(int cx, int cy, int r, std::string_view fill) {
+        out_ << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << r << "\" fill=\"" << fill
+             << "\"/>\n";
+        return *this;
+    }
+    std::string str() const { return out_.str(); }
+
+  private:
+    std::ostringstream out_;
+};
+
+// Labels as rounded chips in a row, as many as fit in `width`.
+int draw_chips(Svg& svg, int x, int y, int width, const std::vector<std::string>& labels,
+               std::string_view fill, std::string_view ink) {
+    int cursor = x;
+    for (const auto& label : labels) {
+        const std::string shown = clip(label, 24);
+        const int w = static_cast<int>(shown.size()) * 8 + 24;
+        if (cursor + w > x + width) {
+            break;
+        }
+        svg.rect(cursor, y, w, 28, 14, fill);
+        svg.text(cursor + 12, y + 19, 13, ink, shown);
+        cursor += w + 8;
+    }
+    return cursor;
+}
+
+void draw_frame(Svg& svg, const Snapshot& s, const Palette& p) {
+    svg.raw("<defs><linearGradient id=\"desk\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">")
+        .raw("<stop offset=\"0\" stop-color=\"#1e293b\"/><stop offset=\"1\" stop-color=\"")
+        .raw(p.accent)
+        .raw("\"/></linearGradient></defs>\n")
+        .rect(0, 0, kWidth, kHeight, 0, "url(#desk)")
+        .rect(kWindowX + 6, kWindowY + 10, kWindowW, kWindowH, 14, "#000000", "opacity=\"0.25\"")
+        .rect(kWindowX, kWindowY, kWindowW, kWindowH, 14, "#ffffff")
+        .rect(kWindowX, kWindowY, kWindowW, kTitleBarH, 14, "#f1f5f9")
+        .rect(kWindowX, kWindowY + kTitleBarH - 14, kWindowW, 14, 0, "#f1f5f9")
+        .rect(kWindowX, kWindowY + kTitleBarH, kWindowW, 1, 0, "#e2e8f0")
+        .circle(kWindowX + 24, kWindowY + 22, 7, "#f87171")
+        .circle(kWindowX + 46, kWindowY + 22, 7, "#fbbf24")
+        .circle(kWindowX + 68, kWindowY + 22, 7, "#34d399");
+    const std::string caption = clip(s.window_title.empty() ? s.app : s.window_title, 90);
+    svg.text(kWidth / 2, kWindowY + 28, 14, "#334155", caption,
+             "text-anchor=\"middle\" font-weight=\"500\"");
+}
+
+int draw_address_bar(Svg& svg, const Snapshot& s, int top) {
+    if (s.url.empty()) {
+        return top;
+    }
+    svg.rect(kWindowX, top, kWindowW, 48, 0, "#f8fafc")
+        .rect(kWindowX + 96, top + 8, kWindowW - 192, 32, 16, "#ffffff",
+              "stroke=\"#e2e8f0\" stroke-width=\"1\"")
+        .text(kWindowX + 116, top + 29, 13, "#64748b", "\xF0\x9F\x94\x92")
+        .text(kWindowX + 140, top + 29, 14, "#334155", clip(s.url, 110))
+        .rect(kWindowX, top + 48, kWindowW, 1, 0, "#e2e8f0");
+    return top + 49;
+}
+
+void draw_sidebar(Svg& svg, const Snapshot& s, const Palette& p, int top) {
+    const int bottom = kWindowY + kWindowH;
+    svg.rect(kWindowX, top, kSidebarW, bottom - top - 14, 0, p.wash)
+        .rect(kWindowX, bottom - 28, kSidebarW, 28, 14, p.wash)
+        .rect(kWindowX + 24, top + 24, 44, 44, 12, p.accent)
+        .text(kWindowX + 46, top + 54, 22, "#ffffff", initial_of(s.app),
+              "text-anchor=\"middle\" font-weight=\"700\"")
+        .text(kWindowX + 80, top + 43, 15, "#0f172a", clip(s.app, 18), "font-weight=\"600\"")
+        .text(kWindowX + 80, top + 62, 12, "#64748b", format_instant(s.captured_at).substr(0, 10));
+    int y = top + 104;
+    for (const int width : {150, 118, 164, 96, 138}) {
+        svg.rect(kWindowX + 24, y, width, 10, 5, "#cbd5e1");
+        y += 30;
+    }
+    y += 12;
+    svg.text(kWindowX + 24, y, 11, "#64748b", "TAGS", "letter-spacing=\"1.5\" font-weight=\"600\"");
+    y += 12;
+    for (std::size_t i = 0; i < s.tags.size() && i < 5; ++i) {
+        draw_chips(svg, kWindowX + 24, y, kSidebarW - 36, {s.tags[i]}, "#ffffff", p.accent);
+        y += 36;
+    }
+}
+
+void draw_content(Svg& svg, const Snapshot& s, const Palette& p, int top) {
+    const int left = kWindowX + kSidebarW + 40;
+    const int width = kWindowX + kWindowW - left - 40;
+    int y = top + 56;
+    for (const auto& line : wrap(s.title, 52, 2)) {
+        svg.text(left, y, 28, "#0f172a", line, "font-weight=\"700\"");
+        y += 36;
+    }
+    svg.rect(left, y - 10, 56, 4, 2, p.accent);
+    y += 26;
+    for (const auto& line : wrap(s.summary, 86, 6)) {
+        svg.text(left, y, 16, "#334155", line);
+        y += 26;
+    }
+    y += 14;
+    for (std::size_t i = 0; i < s.bullets.size() && i < 5; ++i) {
+        const auto lines = wrap(s.bullets[i], 80, 2);
+        svg.circle(left + 6, y - 5, 4, p.accent);
+        for (const auto& line : lines) {
+            svg.text(left + 22, y, 15, "#475569", line);
+            y += 23;
+        }
+        y += 6;
+    }
+    const int bottom = kWindowY + kWindowH - 40;
+    if (!s.entities.empty() && y < bottom - 20) {
+        draw_chips(svg, left, bottom - 28, width, s.entities, "#f1f5f9", "#334155");
+    }
+}
+
+}  // namespace
+
+std::string draw_screenshot_svg(const Snapshot& s) {
+    const Palette palette = palette_for(s.app);
+    Svg svg;
+    svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"800\" ")
+        .raw("viewBox=\"0 0 1280 800\" font-family=\"")
+        .raw(kFont)
+        .raw("\">\n");
+    draw_frame(svg, s, palette);
+    const int top = draw_address_bar(svg, s, kWindowY + kTitleBarH + 1);
+    draw_sidebar(svg, s, palette, top);
+    draw_content(svg, s, palette, top);
+    svg.raw("</svg>\n");
+    return svg.str();
+}
+
+}  // namespace memoryd

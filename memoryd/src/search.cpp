@@ -1,0 +1,141 @@
+#include "search.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "embedding.hpp"
+#include "text.hpp"
+
+namespace memoryd {
+namespace {
+
+// Each side brings several times k candidates, so that a hit strong on one side and middling
+// on the other still meets the cut.
+constexpr std::size_t kMinCandidates = 100;
+constexpr std::size_t kCandidatesPerResult = 4;
+
+bool ranks_before(const SearchHit& a, const SearchHit& b) {
+    return a.similarity != b.similarity ? a.similarity > b.similarity : a.row > b.row;
+}
+
+SearchAnswer cut(std::vector<SearchHit> hits, std::size_t k, std::optional<double> threshold) {
+    if (threshold) {
+        std::erase_if(hits, [&](const SearchHit& h) { return h.similarity < *threshold; });
+    }
+    std::sort(hits.begin(), hits.end(), ranks_before);
+    SearchAnswer answer;
+    answer.total = hits.size();
+    hits.resize(std::min(hits.size(), k));
+    answer.hits = std::move(hits);
+    return answer;
+}
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::string_view> goal_id_of(std::string_view text) {
+    text = trim(text);
+    constexpr std::string_view kPrefix = "goal:";
+    if (text.size() < kPrefix.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kPrefix.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != kPrefix[i]) {
+            return std::nullopt;
+        }
+    }
+    return trim(text.substr(kPrefix.size()));
+}
+
+SearchEngine::SearchEngine(Store& store) : store_(store) {
+    index_.reserve(store.overview().snapshots);
+    store.each_vector([this](std::int64_t row, Millis captured_at, const Embedding& vector) {
+        index_.add(row, captured_at, vector);
+    });
+}
+
+SearchAnswer SearchEngine::search(const SearchRequest& request) {
+    if (const auto goal = goal_id_of(request.text)) {
+        return goal_search(*goal, request);
+    }
+    return text_search(request);
+}
+
+SearchAnswer SearchEngine::goal_search(std::string_view goal_id, const SearchRequest& request) {
+    const auto goal = store_.goal(goal_id);
+    if (!goal || request.k == 0) {
+        return {};
+    }
+    // The tie's own strength ranks; the vector score says how close the moment reads to the
+    // goal's description, for whoever wants to look.
+    const Embedding about = embed_text(goal->title + "\n" + goal->description);
+    const double min_relevance = request.threshold.value_or(0.0);
+    SearchAnswer answer;
+    for (const auto& tie : store_.goal_hits(goal_id, request.window, min_relevance, request.k)) {
+        SearchHit hit{tie.row, tie.relevance, {}};
+        hit.scores.vector_score = index_.score(tie.row, about).value_or(0);
+        answer.hits.push_back(hit);
+    }
+    answer.total = store_.goal_hit_count(goal_id, request.window, min_relevance);
+    return answer;
+}
+
+SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
+    const std::string expression = keyword_match_expression(request.text);
+    if (expression.empty() || request.k == 0) {
+        return {};
+    }
+    const std::size_t pool = std::max(kMinCandidates, request.k * kCandidatesPerResult);
+    const Embedding query = embed_text(request.text);
+
+    std::unordered_map<std::int64_t, HitScores> candidates;
+    for (const auto& hit : store_.keyword_hits(expression, request.window, pool)) {
+        HitScores& scores = candidates[hit.row];
+        scores.bm25_score = hit.bm25;
+        scores.vector_score = index_.score(hit.row, query).value_or(0);
+    }
+    const VectorScan scan =
+        index_.best(query.data(), pool, request.window, static_cast<float>(kVectorOnlyFloor));
+    for (const auto& row : scan.best) {
+        candidates[row.row].vector_score = row.score;
+    }
+
+    std::vector<SearchHit> hits;
+    hits.reserve(candidates.size());
+    for (const auto& [row, scores] : candidates) {
+        hits.push_back({row, search_similarity(scores), scores});
+    }
+    return cut(std::move(hits), request.k, request.threshold);
+}
+
+std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size_t k,
+                                                  double threshold) {
+    const auto source = store_.snapshot(id);
+    if (!source) {
+        return std::nullopt;
+    }
+    const float* vector = index_.vector_of(source->row);
+    if (vector == nullptr || k == 0) {
+        return SearchAnswer{};
+    }
+    const VectorScan scan = index_.best(
+        vector, k, TimeWindow{}, static_cast<float>(snapshot_cosine_for(threshold)), source->row);
+    SearchAnswer answer;
+    answer.total = scan.at_least_floor;
+    for (const auto& row : scan.best) {
+        SearchHit hit{row.row, snapshot_similarity(row.score), {}};
+        hit.scores.vector_score = row.score;
+        answer.hits.push_back(hit);
+    }
+    return answer;
+}
+
+}  // namespace memoryd

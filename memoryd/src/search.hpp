@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model.hpp"
+#include "ranking.hpp"
+#include "store.hpp"
+#include "vector_index.hpp"
+
+namespace memoryd {
+
+struct SearchHit {
+    std::int64_t row = 0;
+    double similarity = 0;
+    HitScores scores;
+};
+
+struct SearchAnswer {
+    std::vector<SearchHit> hits;  // best first, at most the k asked for
+    std::size_t total = 0;        // every match found, before the cut to k
+};
+
+struct SearchRequest {
+    std::string text;
+    std::size_t k = 10;
+    TimeWindow window;
+    std::optional<double> threshold;
+};
+
+// The priority identifier of a search text "goal:<id>" (prefix in any case, spaces around
+// allowed); nothing for any other text.
+std::optional<std::string_view> goal_id_of(std::string_view text);
+
+// Hybrid ranking over a store: FTS5 BM25 on the keyword side, a full scan of the in-memory
+// vector index on the other, each contributing its best candidates.
+class SearchEngine {
+  public:
+    // Loads every stored vector; the store must not gain snapshots afterwards.
+    explicit SearchEngine(Store& store);
+
+    SearchAnswer search(const SearchRequest& request);
+
+    // The snapshots nearest to snapshot `id` by their vectors, at least `threshold` similar;
+    // nothing when `id` is unknown.
+    std::optional<SearchAnswer> similar(std::string_view id, std::size_t k, double threshold);
+
+  private:
+    SearchAnswer goal_search(std::string_view goal_id, const SearchRequest& request);
+    SearchAnswer text_search(const SearchRequest& request);
+
+    Store& store_;
+    VectorIndex index_;
+};
+
+}  // namespace memoryd

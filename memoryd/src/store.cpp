@@ -1,0 +1,465 @@
+#include "store.hpp"
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "images.hpp"
+
+namespace memoryd {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS goals (
+    id TEXT PRIMARY KEY,
+    title TEXT NOT NULL,
+    description TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS episodes (
+    id TEXT PRIMARY KEY,
+    title TEXT NOT NULL,
+    summary TEXT NOT NULL,
+    app TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS snapshots (
+    row INTEGER PRIMARY KEY,
+    id TEXT NOT NULL UNIQUE,
+    memory_id TEXT NOT NULL,
+    episode_id TEXT REFERENCES episodes(id),
+    captured_at INTEGER NOT NULL,
+    app TEXT NOT NULL,
+    window_title TEXT NOT NULL,
+    url TEXT NOT NULL,
+    title TEXT NOT NULL,
+    summary TEXT NOT NULL,
+    bullets TEXT NOT NULL,
+    tags TEXT NOT NULL,
+    entities TEXT NOT NULL,
+    image_path TEXT NOT NULL,
+    embedding BLOB
+);
+CREATE INDEX IF NOT EXISTS snapshots_by_time ON snapshots(captured_at);
+CREATE INDEX IF NOT EXISTS snapshots_by_episode ON snapshots(episode_id, captured_at);
+CREATE TABLE IF NOT EXISTS goal_links (
+    goal_id TEXT NOT NULL REFERENCES goals(id),
+    snapshot_row INTEGER NOT NULL REFERENCES snapshots(row),
+    relevance REAL NOT NULL,
+    PRIMARY KEY (goal_id, snapshot_row)
+);
+CREATE INDEX IF NOT EXISTS goal_links_by_snapshot ON goal_links(snapshot_row);
+CREATE TABLE IF NOT EXISTS images (
+    name TEXT PRIMARY KEY,
+    media_type TEXT NOT NULL,
+    data BLOB NOT NULL
+);
+CREATE VIRTUAL TABLE IF NOT EXISTS snapshots_fts USING fts5(
+    title, summary, bullets, tags, entities, app, window_title, url,
+    content = 'snapshots', content_rowid = 'row', tokenize = 'porter unicode61'
+);
+CREATE TRIGGER IF NOT EXISTS snapshots_fts_insert AFTER INSERT ON snapshots BEGIN
+    INSERT INTO snapshots_fts(rowid, title, summary, bullets, tags, entities, app, window_title, url)
+    VALUES (new.row, new.title, new.summary, new.bullets, new.tags, new.entities, new.app,
+            new.window_title, new.url);
+END;
+CREATE TRIGGER IF NOT EXISTS snapshots_fts_delete AFTER DELETE ON snapshots BEGIN
+    INSERT INTO snapshots_fts(snapshots_fts, rowid, title, summary, bullets, tags, entities, app,
+                              window_title, url)
+    VALUES ('delete', old.row, old.title, old.summary, old.bullets, old.tags, old.entities,
+            old.app, old.window_title, old.url);
+END;
+)sql";
+
+// Titles and labels say more about a moment than its running text; addresses least.
+constexpr const char* kRankConfig =
+    "INSERT INTO snapshots_fts(snapshots_fts, rank) "
+    "VALUES ('rank', 'bm25(4.0, 1.0, 1.5, 2.0, 2.0, 1.0, 2.0, 0.5)')";
+
+constexpr const char* kSnapshotColumns =
+    "s.row, s.id, s.memory_id, s.episode_id, s.captured_at, s.app, s.window_title, s.url, "
+    "s.title, s.summary, s.bullets, s.tags, s.entities, s.image_path, "
+    "(SELECT json_group_array(json_array(g.goal_id, g.relevance)) FROM goal_links AS g "
+    "WHERE g.snapshot_row = s.row)";
+
+std::string to_json_text(const std::vector<std::string>& items) {
+    return nlohmann::json(items).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<std::string> from_json_text(const std::string& text) {
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> items;
+    if (parsed.is_array()) {
+        for (const auto& item : parsed) {
+            if (item.is_string()) {
+                items.push_back(item.get<std::string>());
+            }
+        }
+    }
+    return items;
+}
+
+std::vector<GoalLink> goal_links_from_json(const std::string& text) {
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    std::vector<GoalLink> links;
+    if (parsed.is_array()) {
+        for (const auto& pair : parsed) {
+            if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_number()) {
+                links.push_back({pair[0].get<std::string>(), pair[1].get<double>()});
+            }
+        }
+    }
+    return links;
+}
+
+StoredSnapshot snapshot_from_row(const sqlite::Statement& q) {
+    StoredSnapshot out;
+    out.row = q.integer(0);
+    Snapshot& s = out.snapshot;
+    s.id = q.text(1);
+    s.memory_id = q.text(2);
+    s.episode_id = q.text(3);
+    s.captured_at = q.integer(4);
+    s.app = q.text(5);
+    s.window_title = q.text(6);
+    s.url = q.text(7);
+    s.title = q.text(8);
+    s.summary = q.text(9);
+    s.bullets = from_json_text(q.text(10));
+    s.tags = from_json_text(q.text(11));
+    s.entities = from_json_text(q.text(12));
+    s.image_path = q.text(13);
+    s.goals = goal_links_from_json(q.text(14));
+    return out;
+}
+
+// Every row `q` yields, read by `read`; leaves `q` rewound.
+template <typename Read>
+auto all_rows(sqlite::Statement& q, Read read) {
+    std::vector<decltype(read(q))> out;
+    while (q.step()) {
+        out.push_back(read(q));
+    }
+    q.reset();
+    return out;
+}
+
+template <typename Read>
+auto first_row(sqlite::Statement& q, Read read) -> std::optional<decltype(read(q))> {
+    std::optional<decltype(read(q))> out;
+    if (q.step()) {
+        out = read(q);
+    }
+    q.reset();
+    return out;
+}
+
+Goal goal_from_row(const sqlite::Statement& q) {
+    return {q.text(0), q.text(1), q.text(2)};
+}
+
+Image image_from_row(const sqlite::Statement& q) {
+    const auto bytes = q.blob(2);
+    return {q.text(0), q.text(1),
+            std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+}
+
+KeywordHit keyword_hit_from_row(const sqlite::Statement& q) {
+    return {q.integer(0), q.real(1)};
+}
+
+GoalHit goal_hit_from_row(const sqlite::Statement& q) {
+    return {q.integer(0), q.real(1)};
+}
+
+std::string select_snapshots(std::string_view tail) {
+    return std::string("SELECT ") + kSnapshotColumns + " FROM snapshots AS s " + std::string(tail);
+}
+
+}  // namespace
+
+std::unique_ptr<Store> Store::open(const std::string& path) {
+    return std::unique_ptr<Store>(new Store(path));
+}
+
+Store::Store(const std::string& path) : db_(path) {
+    if (path != ":memory:") {
+        db_.execute("PRAGMA journal_mode = WAL");
+    }
+    db_.execute("PRAGMA foreign_keys = ON");
+    create_schema();
+}
+
+void Store::create_schema() {
+    auto version_query = db_.prepare("PRAGMA user_version");
+    const std::int64_t version = version_query.step() ? version_query.integer(0) : 0;
+    if (version != 0 && version != kSchemaVersion) {
+        throw sqlite::Error("the database was written by another version of memoryd (schema " +
+                            std::to_string(version) + ")");
+    }
+    if (version == kSchemaVersion) {
+        return;
+    }
+    sqlite::Transaction transaction(db_);
+    db_.execute(kSchema);
+    db_.execute(kRankConfig);
+    db_.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.commit();
+}
+
+sqlite::Statement& Store::statement(const char* sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        found = statements_.emplace(sql, db_.prepare(sql)).first;
+    }
+    found->second.reset();
+    return found->second;
+}
+
+void Store::add(const Dataset& data) {
+    std::lock_guard lock(mutex_);
+    sqlite::Transaction transaction(db_);
+    auto& goal =
+        statement("INSERT OR REPLACE INTO goals(id, title, description) VALUES (?1, ?2, ?3)");
+    for (const auto& g : data.goals) {
+        goal.bind(1, g.id).bind(2, g.title).bind(3, g.description).run();
+    }
+    auto& episode =
+        statement("INSERT INTO episodes(id, title, summary, app) VALUES (?1, ?2, ?3, ?4)");
+    for (const auto& e : data.episodes) {
+        episode.bind(1, e.id).bind(2, e.title).bind(3, e.summary).bind(4, e.app).run();
+    }
+    auto& snapshot = statement(
+        "INSERT INTO snapshots(id, memory_id, episode_id, captured_at, app, window_title, url, "
+        "title, summary, bullets, tags, entities, image_path, embedding) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    auto& link =
+        statement("INSERT INTO goal_links(goal_id, snapshot_row, relevance) VALUES (?1, ?2, ?3)");
+    for (const auto& s : data.snapshots) {
+        const Embedding vector = embed_snapshot(s);
+        snapshot.bind(1, s.id).bind(2, s.memory_id);
+        if (s.episode_id.empty()) {
+            snapshot.bind_null(3);
+        } else {
+            snapshot.bind(3, s.episode_id);
+        }
+        snapshot.bind(4, s.captured_at)
+            .bind(5, s.app)
+            .bind(6, s.window_title)
+            .bind(7, s.url)
+            .bind(8, s.title)
+            .bind(9, s.summary)
+            .bind(10, to_json_text(s.bullets))
+            .bind(11, to_json_text(s.tags))
+            .bind(12, to_json_text(s.entities))
+            .bind(13, s.image_path)
+            .bind_blob(14, std::as_bytes(std::span(vector)))
+            .run();
+        const std::int64_t row = db_.last_insert_row();
+        for (const auto& g : s.goals) {
+            link.bind(1, g.goal_id).bind(2, row).bind(3, g.relevance).run();
+        }
+    }
+    auto& image =
+        statement("INSERT OR REPLACE INTO images(name, media_type, data) VALUES (?1, ?2, ?3)");
+    for (const auto& i : data.images) {
+        image.bind(1, i.name)
+            .bind(2, i.media_type)
+            .bind_blob(3, std::as_bytes(std::span(i.data)))
+            .run();
+    }
+    transaction.commit();
+}
+
+Overview Store::overview() {
+    return overview_of(TimeWindow{});
+}
+
+Overview Store::overview_of(const TimeWindow& window) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement(
+        "SELECT count(*), count(DISTINCT episode_id), min(captured_at), max(captured_at) "
+        "FROM snapshots WHERE captured_at BETWEEN ?1 AND ?2");
+    q.bind(1, window.start).bind(2, window.end);
+    Overview out;
+    if (q.step()) {
+        out.snapshots = static_cast<std::size_t>(q.integer(0));
+        out.episodes = static_cast<std::size_t>(q.integer(1));
+        if (!q.is_null(2)) {
+            out.oldest = q.integer(2);
+            out.newest = q.integer(3);
+        }
+    }
+    q.reset();
+    return out;
+}
+
+std::vector<StoredSnapshot> Store::read_snapshots(sqlite::Statement& query) {
+    return all_rows(query, snapshot_from_row);
+}
+
+std::optional<StoredSnapshot> Store::snapshot(std::string_view id) {
+    static const std::string sql = select_snapshots("WHERE s.id = ?1");
+    std::lock_guard lock(mutex_);
+    auto& q = statement(sql.c_str());
+    q.bind(1, id);
+    return first_row(q, snapshot_from_row);
+}
+
+std::vector<StoredSnapshot> Store::snapshots(std::span<const std::int64_t> rows) {
+    static const std::string sql = select_snapshots("WHERE s.row = ?1");
+    std::lock_guard lock(mutex_);
+    auto& q = statement(sql.c_str());
+    std::vector<StoredSnapshot> out;
+    out.reserve(rows.size());
+    for (const std::int64_t row : rows) {
+        q.reset();
+        q.bind(1, row);
+        if (q.step()) {
+            out.push_back(snapshot_from_row(q));
+        }
+    }
+    q.reset();
+    return out;
+}
+
+std::vector<StoredSnapshot> Store::newest_in(const TimeWindow& window, std::size_t limit) {
+    static const std::string sql = select_snapshots(
+        "WHERE s.captured_at BETWEEN ?1 AND ?2 ORDER BY s.captured_at DESC, s.row DESC LIMIT ?3");
+    std::lock_guard lock(mutex_);
+    auto& q = statement(sql.c_str());
+    q.bind(1, window.start).bind(2, window.end).bind(3, static_cast<std::int64_t>(limit));
+    return read_snapshots(q);
+}
+
+std::optional<Episode> Store::episode(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement("SELECT id, title, summary, app FROM episodes WHERE id = ?1");
+    q.bind(1, id);
+    return first_row(q, [](const sqlite::Statement& row) {
+        return Episode{row.text(0), row.text(1), row.text(2), row.text(3)};
+    });
+}
+
+std::vector<StoredSnapshot> Store::episode_snapshots(std::string_view id) {
+    static const std::string sql =
+        select_snapshots("WHERE s.episode_id = ?1 ORDER BY s.captured_at, s.row");
+    std::lock_guard lock(mutex_);
+    auto& q = statement(sql.c_str());
+    q.bind(1, id);
+    return read_snapshots(q);
+}
+
+std::vector<KeywordHit> Store::keyword_hits(std::string_view expression, const TimeWindow& window,
+                                            std::size_t limit) {
+    if (expression.empty() || limit == 0) {
+        return {};
+    }
+    const bool bounded = window.start != TimeWindow{}.start || window.end != TimeWindow{}.end;
+    std::lock_guard lock(mutex_);
+    // Without a time bound the join is pure cost, and FTS5 orders by rank on its own.
+    auto& q = bounded ? statement(
+                            "SELECT snapshots_fts.rowid, -snapshots_fts.rank FROM snapshots_fts "
+                            "JOIN snapshots AS s ON s.row = snapshots_fts.rowid "
+                            "WHERE snapshots_fts MATCH ?1 AND s.captured_at BETWEEN ?3 AND ?4 "
+                            "ORDER BY snapshots_fts.rank LIMIT ?2")
+                      : statement(
+                            "SELECT rowid, -rank FROM snapshots_fts WHERE snapshots_fts MATCH ?1 "
+                            "ORDER BY rank LIMIT ?2");
+    q.bind(1, expression).bind(2, static_cast<std::int64_t>(limit));
+    if (bounded) {
+        q.bind(3, window.start).bind(4, window.end);
+    }
+    return all_rows(q, keyword_hit_from_row);
+}
+
+std::optional<Goal> Store::goal(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement("SELECT id, title, description FROM goals WHERE id = ?1");
+    q.bind(1, id);
+    return first_row(q, goal_from_row);
+}
+
+std::vector<Goal> Store::goals() {
+    std::lock_guard lock(mutex_);
+    return all_rows(statement("SELECT id, title, description FROM goals ORDER BY rowid"),
+                    goal_from_row);
+}
+
+std::vector<GoalHit> Store::goal_hits(std::string_view goal_id, const TimeWindow& window,
+                                      double min_relevance, std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement(
+        "SELECT g.snapshot_row, g.relevance FROM goal_links AS g "
+        "JOIN snapshots AS s ON s.row = g.snapshot_row "
+        "WHERE g.goal_id = ?1 AND s.captured_at BETWEEN ?2 AND ?3 AND g.relevance >= ?4 "
+        "ORDER BY g.relevance DESC, s.captured_at DESC LIMIT ?5");
+    q.bind(1, goal_id)
+        .bind(2, window.start)
+        .bind(3, window.end)
+        .bind(4, min_relevance)
+        .bind(5, static_cast<std::int64_t>(limit));
+    return all_rows(q, goal_hit_from_row);
+}
+
+std::size_t Store::goal_hit_count(std::string_view goal_id, const TimeWindow& window,
+                                  double min_relevance) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement(
+        "SELECT count(*) FROM goal_links AS g JOIN snapshots AS s ON s.row = g.snapshot_row "
+        "WHERE g.goal_id = ?1 AND s.captured_at BETWEEN ?2 AND ?3 AND g.relevance >= ?4");
+    q.bind(1, goal_id).bind(2, window.start).bind(3, window.end).bind(4, min_relevance);
+    const std::size_t count = q.step() ? static_cast<std::size_t>(q.integer(0)) : 0;
+    q.reset();
+    return count;
+}
+
+std::optional<Image> Store::image(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    auto& q = statement("SELECT name, media_type, data FROM images WHERE name = ?1");
+    q.bind(1, name);
+    return first_row(q, image_from_row);
+}
+
+void Store::each_vector(const std::function<void(std::int64_t, Millis, const Embedding&)>& visit) {
+    std::lock_guard lock(mutex_);
+    auto& q =
+        statement("SELECT row, captured_at, embedding FROM snapshots ORDER BY captured_at, row");
+    std::vector<std::int64_t> stale;
+    while (q.step()) {
+        const auto bytes = q.blob(2);
+        Embedding vector{};
+        if (bytes.size() == sizeof vector) {
+            std::memcpy(vector.data(), bytes.data(), sizeof vector);
+            visit(q.integer(0), q.integer(1), vector);
+        } else {
+            stale.push_back(q.integer(0));
+        }
+    }
+    q.reset();
+    // A vector of another size was written by another embedding: make it again from the text.
+    static const std::string sql = select_snapshots("WHERE s.row = ?1");
+    auto& one = statement(sql.c_str());
+    for (const std::int64_t row : stale) {
+        one.reset();
+        one.bind(1, row);
+        if (one.step()) {
+            const StoredSnapshot s = snapshot_from_row(one);
+            visit(s.row, s.snapshot.captured_at, embed_snapshot(s.snapshot));
+        }
+    }
+    one.reset();
+}
+
+bool Store::healthy() {
+    std::lock_guard lock(mutex_);
+    try {
+        auto& q = statement("SELECT 1");
+        const bool ok = q.step() && q.integer(0) == 1;
+        q.reset();
+        return ok;
+    } catch (const sqlite::Error&) {
+        return false;
+    }
+}
+
+}  // namespace memoryd

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "embedding.hpp"
+#include "model.hpp"
+#include "sqlite.hpp"
+
+namespace memoryd {
+
+struct StoredSnapshot {
+    std::int64_t row = 0;
+    Snapshot snapshot;
+};
+
+struct KeywordHit {
+    std::int64_t row = 0;
+    double bm25 = 0;  // FTS5's BM25 with its sign turned, so larger means a better match
+};
+
+struct GoalHit {
+    std::int64_t row = 0;
+    double relevance = 0;
+};
+
+struct Overview {
+    std::size_t snapshots = 0;
+    std::size_t episodes = 0;
+    std::optional<Millis> oldest;
+    std::optional<Millis> newest;
+};
+
+// The service's one database: snapshots with their keyword index, episodes, goals and the
+// screenshots themselves, so that images are only ever looked up by exact name.
+// Safe to share between threads.
+class Store {
+  public:
+    // `path` names a database file, created when missing, or ":memory:". Throws sqlite::Error.
+    static std::unique_ptr<Store> open(const std::string& path);
+
+    // Adds everything in one transaction. Throws sqlite::Error, leaving the store unchanged.
+    void add(const Dataset& data);
+
+    Overview overview();
+    std::optional<StoredSnapshot> snapshot(std::string_view id);
+    // The snapshots of `rows`, in that order; unknown rows are left out.
+    std::vector<StoredSnapshot> snapshots(std::span<const std::int64_t> rows);
+    std::vector<StoredSnapshot> newest_in(const TimeWindow& window, std::size_t limit);
+    Overview overview_of(const TimeWindow& window);
+
+    std::optional<Episode> episode(std::string_view id);
+    std::vector<StoredSnapshot> episode_snapshots(std::string_view id);  // oldest first
+
+    // Best keyword matches of an FTS5 expression (see keyword_match_expression).
+    std::vector<KeywordHit> keyword_hits(std::string_view expression, const TimeWindow& window,
+                                         std::size_t limit);
+
+    std::optional<Goal> goal(std::string_view id);
+    std::vector<Goal> goals();
+    // The snapshots tied to a goal at least `min_relevance` strongly, strongest first.
+    std::vector<GoalHit> goal_hits(std::string_view goal_id, const TimeWindow& window,
+                                   double min_relevance, std::size_t limit);
+    std::size_t goal_hit_count(std::string_view goal_id, const TimeWindow& window,
+                               double min_relevance);
+
+    std::optional<Image> image(std::string_view name);
+
+    // Calls `visit` for every stored snapshot vector, oldest first.
+    void each_vector(const std::function<void(std::int64_t row, Millis captured_at,
+                                              const Embedding& vector)>& visit);
+
+    // True when the database answers a trivial query.
+    bool healthy();
+
+  private:
+    explicit Store(const std::string& path);
+    void create_schema();
+    // The cached statement for `sql`, rewound and cleared.
+    sqlite::Statement& statement(const char* sql);
+    std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query);
+
+    sqlite::Database db_;
+    std::mutex mutex_;
+    std::map<const char*, sqlite::Statement> statements_;
+};
+
+}  // namespace memoryd

@@ -1,0 +1,113 @@
+#include "text.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace memoryd {
+namespace {
+
+// Longer texts add nothing to a ranking but cost the keyword index time.
+constexpr std::size_t kMaxMatchTerms = 32;
+
+bool is_word_byte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+char lower(unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+}
+
+constexpr std::array<std::string_view, 64> kStopwords = {
+    "a",    "about", "an",    "and",   "are",  "as",   "at",   "be",   "but",  "by",  "can",
+    "did",  "do",    "does",  "for",   "from", "had",  "has",  "have", "he",   "her", "his",
+    "how",  "i",     "if",    "in",    "into", "is",   "it",   "its",  "me",   "my",  "no",
+    "not",  "of",    "on",    "or",    "our",  "she",  "so",   "than", "that", "the", "their",
+    "them", "then",  "there", "these", "they", "this", "to",   "too",  "was",  "we",  "were",
+    "what", "when",  "where", "which", "who",  "will", "with", "you",  "your"};
+static_assert(std::is_sorted(kStopwords.begin(), kStopwords.end()), "binary_search needs order");
+
+}  // namespace
+
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> words;
+    std::string current;
+    for (const char raw : text) {
+        const auto c = static_cast<unsigned char>(raw);
+        if (is_word_byte(c)) {
+            current.push_back(lower(c));
+        } else if (!current.empty()) {
+            words.push_back(std::move(current));
+            current.clear();
+        }
+    }
+    if (!current.empty()) {
+        words.push_back(std::move(current));
+    }
+    return words;
+}
+
+bool is_stopword(std::string_view word) {
+    return std::binary_search(kStopwords.begin(), kStopwords.end(), word);
+}
+
+std::string keyword_match_expression(std::string_view text) {
+    std::vector<std::string> all = words_of(text);
+    std::vector<std::string> terms;
+    for (auto& word : all) {
+        if (!is_stopword(word) && std::find(terms.begin(), terms.end(), word) == terms.end()) {
+            terms.push_back(word);
+        }
+    }
+    if (terms.empty()) {
+        for (auto& word : all) {
+            if (std::find(terms.begin(), terms.end(), word) == terms.end()) {
+                terms.push_back(word);
+            }
+        }
+    }
+    if (terms.size() > kMaxMatchTerms) {
+        terms.resize(kMaxMatchTerms);
+    }
+    std::string expression;
+    for (const auto& term : terms) {
+        if (!expression.empty()) {
+            expression += " OR ";
+        }
+        // Words hold no ASCII punctuation, so the quotes cannot be closed from inside.
+        expression += '"';
+        expression += term;
+        expression += '"';
+    }
+    return expression;
+}
+
+std::string xml_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+}  // namespace memoryd

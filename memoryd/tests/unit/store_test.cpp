@@ -1,0 +1,153 @@
+#include "store.hpp"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "demo_data.hpp"
+#include "search.hpp"
+#include "text.hpp"
+
+namespace memoryd {
+namespace {
+
+constexpr Millis kNow = 1766000000000;  // mid-December 2025
+
+Dataset tiny() {
+    Dataset d;
+    d.goals = {{"goal_learning", "Learning & Education", "Courses and books"}};
+    d.episodes = {{"ep_1", "Rust", "Learning Rust", "Terminal"}};
+    const auto snapshot = [](std::string id, Millis at, std::string title, std::string summary) {
+        Snapshot s;
+        s.id = id;
+        s.memory_id = "mem_" + id;
+        s.episode_id = "ep_1";
+        s.captured_at = at;
+        s.app = "Terminal";
+        s.title = std::move(title);
+        s.summary = std::move(summary);
+        s.tags = {"rust"};
+        s.image_path = "screenshots/" + id + ".svg";
+        return s;
+    };
+    d.snapshots = {snapshot("s1", kNow - 3000, "Rustlings lifetimes", "Exercises on lifetimes"),
+                   snapshot("s2", kNow - 2000, "Borrow checker", "Ownership and borrowing"),
+                   snapshot("s3", kNow - 1000, "Kubernetes rollout", "Rolled back a deploy")};
+    d.snapshots[0].goals = {{"goal_learning", 0.9}};
+    d.snapshots[1].goals = {{"goal_learning", 0.6}};
+    d.images = {{"s1.svg", "image/svg+xml", "<svg/>"}};
+    return d;
+}
+
+TEST(Store, KeepsWhatItIsGiven) {
+    auto store = Store::open(":memory:");
+    store->add(tiny());
+    const Overview all = store->overview();
+    EXPECT_EQ(all.snapshots, 3U);
+    EXPECT_EQ(all.episodes, 1U);
+    EXPECT_EQ(all.oldest, kNow - 3000);
+
+    const auto s1 = store->snapshot("s1");
+    ASSERT_TRUE(s1);
+    EXPECT_EQ(s1->snapshot.title, "Rustlings lifetimes");
+    EXPECT_EQ(s1->snapshot.tags, std::vector<std::string>{"rust"});
+    ASSERT_EQ(s1->snapshot.goals.size(), 1U);
+    EXPECT_EQ(s1->snapshot.goals[0].goal_id, "goal_learning");
+    EXPECT_FALSE(store->snapshot("nope"));
+    EXPECT_FALSE(store->snapshot("s1' OR '1'='1"));
+
+    const auto members = store->episode_snapshots("ep_1");
+    ASSERT_EQ(members.size(), 3U);
+    EXPECT_EQ(members.front().snapshot.id, "s1");  // oldest first
+
+    const auto newest = store->newest_in({kNow - 2500, kNow}, 10);
+    ASSERT_EQ(newest.size(), 2U);
+    EXPECT_EQ(newest[0].snapshot.id, "s3");
+
+    EXPECT_EQ(store->image("s1.svg")->data, "<svg/>");
+    EXPECT_FALSE(store->image("s2.svg"));
+}
+
+TEST(Store, KeywordHitsRankTheMatchingSnapshotFirst) {
+    auto store = Store::open(":memory:");
+    store->add(tiny());
+    const auto hits = store->keyword_hits(keyword_match_expression("lifetimes"), {}, 10);
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_GT(hits[0].bm25, 0);
+    EXPECT_EQ(store->snapshots(std::vector<std::int64_t>{hits[0].row})[0].snapshot.id, "s1");
+    // Porter stemming: "borrowed" meets "borrowing".
+    EXPECT_EQ(store->keyword_hits(keyword_match_expression("borrowed"), {}, 10).size(), 1U);
+    EXPECT_TRUE(store->keyword_hits(keyword_match_expression("lifetimes"), {kNow - 2500, kNow}, 10)
+                    .empty());
+}
+
+TEST(Store, GoalHitsComeStrongestFirst) {
+    auto store = Store::open(":memory:");
+    store->add(tiny());
+    const auto hits = store->goal_hits("goal_learning", {}, 0, 10);
+    ASSERT_EQ(hits.size(), 2U);
+    EXPECT_DOUBLE_EQ(hits[0].relevance, 0.9);
+    EXPECT_EQ(store->goal_hit_count("goal_learning", {}, 0.7), 1U);
+    EXPECT_EQ(store->goal_hit_count("goal_other", {}, 0), 0U);
+}
+
+TEST(Store, AFileDatabaseKeepsItsDataAndVectorsAcrossOpens) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("memoryd-store-test-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(path);
+    {
+        auto store = Store::open(path.string());
+        store->add(tiny());
+    }
+    {
+        auto store = Store::open(path.string());
+        EXPECT_EQ(store->overview().snapshots, 3U);
+        SearchEngine search(*store);
+        const auto answer = search.similar("s1", 5, 0);
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->hits.empty());
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+}
+
+TEST(Store, AFailedAddLeavesNothingBehind) {
+    auto store = Store::open(":memory:");
+    store->add(tiny());
+    Dataset again = tiny();  // the same snapshot ids again: the unique key refuses them
+    again.episodes.clear();
+    EXPECT_THROW(store->add(again), sqlite::Error);
+    EXPECT_EQ(store->overview().snapshots, 3U);
+}
+
+TEST(SearchEngine, ReadsGoalSearchTexts) {
+    EXPECT_EQ(goal_id_of("goal:goal_learning"), "goal_learning");
+    EXPECT_EQ(goal_id_of("  GOAL: goal_learning "), "goal_learning");
+    EXPECT_EQ(goal_id_of("goal:"), "");
+    EXPECT_FALSE(goal_id_of("goals are nice"));
+    EXPECT_FALSE(goal_id_of("my goal:goal_learning"));
+}
+
+TEST(SearchEngine, RanksTheKeywordMatchFirstAndHonoursTheWindow) {
+    auto store = Store::open(":memory:");
+    store->add(make_demo_dataset({.now = kNow, .seed = 3, .screenshots = false}));
+    SearchEngine search(*store);
+    SearchRequest request{"coconut lentil curry", 5, {}, std::nullopt};
+    const SearchAnswer answer = search.search(request);
+    ASSERT_FALSE(answer.hits.empty());
+    const auto top = store->snapshots(std::vector<std::int64_t>{answer.hits[0].row});
+    EXPECT_EQ(top[0].snapshot.title, "Recipe: coconut lentil curry");
+    EXPECT_GE(answer.hits[0].similarity, 0.4);
+    for (std::size_t i = 1; i < answer.hits.size(); ++i) {
+        EXPECT_LE(answer.hits[i].similarity, answer.hits[i - 1].similarity);
+    }
+    request.window = {kNow - kMillisPerDay, kNow};
+    for (const auto& hit : search.search(request).hits) {
+        const auto s = store->snapshots(std::vector<std::int64_t>{hit.row});
+        EXPECT_GE(s[0].snapshot.captured_at, kNow - kMillisPerDay);
+    }
+}
+
+}  // namespace
+}  // namespace memoryd

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -45,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ServingCase{"/no/such/page", "/index.html"},
                     ServingCase{"/_app/missing.js", "/index.html"}, ServingCase{"404", "/404.html"},
                     ServingCase{"", "/index.html"}, ServingCase{"/", "/index.html"},
-                    ServingCase{"index.html", "/index.html"}));
+                    ServingCase{"index.html", "/index.html"}),
+    [](const auto& info) {
+        // Named by the request: "/_app/chunk-a1b2.js" -> "_app_chunk_a1b2_js_4".
+        std::string name;
+        for (char c : info.param.request)
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return (name.empty() ? "empty" : name) + "_" + std::to_string(info.index);
+    });
 
 TEST(ServingRule, FailsWhenNotEvenTheRootPageExists) {
     constexpr AssetEntry only[] = {{"/home.html", "text/html", {}, 0}};

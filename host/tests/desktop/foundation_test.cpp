@@ -126,11 +126,17 @@ TEST_F(Desktop, MainWindowShowsTheInterface) {
         << "the window shows " << colours << " colours; see " << shot;
 }
 
-// Closing the main window ends Tavren with status 0.
+// Closing the main window ends Tavren with status 0, and an open quick-capture window goes
+// with it.
 TEST_F(Desktop, ClosingTheMainWindowEndsTavren) {
     const auto window = start(tavren_binary(), "Tavren", "tavren");
     ASSERT_NE(window, 0u);
+    ASSERT_TRUE(xdotool({"key", "super+alt+n"}));
+    ASSERT_TRUE(wait_until([&] { return !x_.find("com.tavren.app", "").empty(); }))
+        << "no quick-capture window; stderr:\n"
+        << child_->err();
     close_and_expect_exit_zero(window);
+    EXPECT_TRUE(x_.find("com.tavren.app").empty());
 }
 
 TEST_F(Desktop, PagesCallTheHostThroughTheRealBridge) {

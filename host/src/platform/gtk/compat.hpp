@@ -5,6 +5,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "platform/gtk/glib_ptr.hpp"
+
 #if !WEBKIT_CHECK_VERSION(2, 40, 0)
 #error "WebKitGTK 2.40 or later is needed (script messages with replies)"
 #endif
@@ -14,14 +16,12 @@ namespace tavren::platform::gtk::compat {
 // A web context whose local storage, IndexedDB and cookies persist in `data_dir` and whose
 // caches go to `cache_dir`; with no directory given, an ephemeral one.
 inline WebKitWebContext* new_web_context(const char* data_dir, const char* cache_dir) {
-    WebKitWebsiteDataManager* manager =
+    const auto manager = GObjectPtr<WebKitWebsiteDataManager>::adopt(
         data_dir != nullptr
             ? webkit_website_data_manager_new("base-data-directory", data_dir,
                                               "base-cache-directory", cache_dir, nullptr)
-            : webkit_website_data_manager_new_ephemeral();
-    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
-    g_object_unref(manager);
-    return context;
+            : webkit_website_data_manager_new_ephemeral());
+    return webkit_web_context_new_with_website_data_manager(manager.get());
 }
 
 inline void register_reply_handler(WebKitUserContentManager* manager, const char* name) {

@@ -40,11 +40,20 @@ class GObjectPtr {
     T* object_ = nullptr;
 };
 
-struct GFreeDeleter {
-    void operator()(void* memory) const { g_free(memory); }
+// Releases with the given function: std::unique_ptr<T, FreeWith<release>>.
+template <auto release>
+struct FreeWith {
+    template <class T>
+    void operator()(T* object) const {
+        release(object);
+    }
 };
+
 // A string GLib allocated.
-using GCharPtr = std::unique_ptr<char, GFreeDeleter>;
+using GCharPtr = std::unique_ptr<char, FreeWith<g_free>>;
+using GUriPtr = std::unique_ptr<GUri, FreeWith<g_uri_unref>>;
+using GBytesPtr = std::unique_ptr<GBytes, FreeWith<g_bytes_unref>>;
+using GErrorPtr = std::unique_ptr<GError, FreeWith<g_error_free>>;
 
 // Collects a GError from a call that reports one: `call(..., error.out())`.
 class GErrorHolder {

@@ -28,19 +28,17 @@ constexpr std::size_t max_unanswered = 32;
 std::string origin_of(const char* uri) {
     if (uri == nullptr)
         return {};
-    GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
-    if (parsed == nullptr)
+    const GUriPtr parsed(g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr));
+    if (!parsed)
         return {};
-    std::string origin;
-    if (const char* host = g_uri_get_host(parsed); host != nullptr && host[0] != '\0') {
-        GCharPtr lowered_scheme(g_ascii_strdown(g_uri_get_scheme(parsed), -1));
-        GCharPtr lowered_host(g_ascii_strdown(host, -1));
-        origin = std::string(lowered_scheme.get()) + "://" + lowered_host.get();
-        if (const int port = g_uri_get_port(parsed); port != -1) {
-            origin += ":" + std::to_string(port);
-        }
-    }
-    g_uri_unref(parsed);
+    const char* host = g_uri_get_host(parsed.get());
+    if (host == nullptr || host[0] == '\0')
+        return {};
+    const GCharPtr lowered_scheme(g_ascii_strdown(g_uri_get_scheme(parsed.get()), -1));
+    const GCharPtr lowered_host(g_ascii_strdown(host, -1));
+    std::string origin = std::string(lowered_scheme.get()) + "://" + lowered_host.get();
+    if (const int port = g_uri_get_port(parsed.get()); port != -1)
+        origin += ":" + std::to_string(port);
     return origin;
 }
 
@@ -53,7 +51,6 @@ class GtkShell;
 class GtkWindowImpl final : public Window {
   public:
     GtkWindowImpl(GtkShell& shell, const WindowSpec& spec);
-    ~GtkWindowImpl() override;
     const std::string& label() const override { return spec_.label; }
     Result set_inner_size(Size size) override;
     Result set_position(Position position) override;
@@ -80,7 +77,9 @@ class GtkWindowImpl final : public Window {
     GObjectPtr<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;  // owned by GTK (a toplevel); destroyed by close()
     WebKitWebView* view_ = nullptr;
-    std::deque<WebKitScriptMessageReply*> unanswered_;
+    std::deque<
+        std::unique_ptr<WebKitScriptMessageReply, FreeWith<webkit_script_message_reply_unref>>>
+        unanswered_;
     // The primary-button press the page may turn into a window drag.
     struct Press {
         guint button;
@@ -129,11 +128,10 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
       spec_(spec),
       content_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
     for (const auto& source : shell_.config().page_scripts) {
-        WebKitUserScript* script =
+        const std::unique_ptr<WebKitUserScript, FreeWith<webkit_user_script_unref>> script(
             webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-        webkit_user_content_manager_add_script(content_.get(), script);
-        webkit_user_script_unref(script);
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+        webkit_user_content_manager_add_script(content_.get(), script.get());
     }
     compat::register_reply_handler(content_.get(), bridge_name);
     connect(content_.get(), "script-message-with-reply-received::tavren", +on_message, this);
@@ -192,11 +190,6 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
         gtk_widget_grab_focus(GTK_WIDGET(view_));
         gtk_window_present(GTK_WINDOW(window_));
     }
-}
-
-GtkWindowImpl::~GtkWindowImpl() {
-    for (auto* reply : unanswered_)
-        webkit_script_message_reply_unref(reply);
 }
 
 Result GtkWindowImpl::set_inner_size(Size size) {
@@ -269,20 +262,18 @@ gboolean GtkWindowImpl::on_message(WebKitUserContentManager*, JSCValue* message,
     const auto& bridge = window.shell_.config().bridge;
     auto answer = bridge ? bridge(call) : std::nullopt;
     if (!answer) {
-        window.unanswered_.push_back(webkit_script_message_reply_ref(reply));
-        if (window.unanswered_.size() > max_unanswered) {
-            webkit_script_message_reply_unref(window.unanswered_.front());
+        window.unanswered_.emplace_back(webkit_script_message_reply_ref(reply));
+        if (window.unanswered_.size() > max_unanswered)
             window.unanswered_.pop_front();
-        }
         return TRUE;
     }
     // The page side unwraps {"ok": ..., "value" | "error": ...} into resolve or reject.
     const std::string envelope =
         std::string(answer->ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)") +
         answer->json + "}";
-    JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), envelope.c_str());
-    webkit_script_message_reply_return_value(reply, value);
-    g_object_unref(value);
+    const auto value = GObjectPtr<JSCValue>::adopt(
+        jsc_value_new_from_json(jsc_value_get_context(message), envelope.c_str()));
+    webkit_script_message_reply_return_value(reply, value.get());
     return TRUE;
 }
 
@@ -321,26 +312,23 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer self)
     auto& shell = *static_cast<GtkShell*>(self);
     const char* uri = webkit_uri_scheme_request_get_uri(request);
     std::optional<Asset> asset;
-    if (GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)) {
-        const char* host = g_uri_get_host(parsed);
-        if (host != nullptr && g_ascii_strcasecmp(host, own_host) == 0 && shell.config_.assets) {
-            asset = shell.config_.assets(g_uri_get_path(parsed));
-        }
-        g_uri_unref(parsed);
+    if (const GUriPtr parsed{g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr)}) {
+        const char* host = g_uri_get_host(parsed.get());
+        if (host != nullptr && g_ascii_strcasecmp(host, own_host) == 0 && shell.config_.assets)
+            asset = shell.config_.assets(g_uri_get_path(parsed.get()));
     }
     if (!asset) {
-        GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri);
-        webkit_uri_scheme_request_finish_error(request, error);
-        g_error_free(error);
+        const GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri));
+        webkit_uri_scheme_request_finish_error(request, error.get());
         return;
     }
     const auto size = static_cast<gint64>(asset->bytes.size());
     auto* bytes_owner = new std::string(std::move(asset->bytes));
-    GBytes* bytes = g_bytes_new_with_free_func(
+    const GBytesPtr bytes(g_bytes_new_with_free_func(
         bytes_owner->data(), bytes_owner->size(),
-        [](gpointer owner) { delete static_cast<std::string*>(owner); }, bytes_owner);
-    auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
-    g_bytes_unref(bytes);
+        [](gpointer owner) { delete static_cast<std::string*>(owner); }, bytes_owner));
+    auto stream =
+        GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
     auto response = GObjectPtr<WebKitURISchemeResponse>::adopt(
         webkit_uri_scheme_response_new(stream.get(), size));
     webkit_uri_scheme_response_set_content_type(response.get(), asset->media_type.c_str());
@@ -370,19 +358,21 @@ void GtkShell::set_up_web_context() {
 }
 
 void GtkShell::set_up_icons() {
+    // The loaders own their pictures; the list only borrows them while GTK takes its own.
+    std::vector<GObjectPtr<GdkPixbufLoader>> loaders;
     GList* icons = nullptr;
     for (const auto& png : config_.icons) {
-        auto loader = GObjectPtr<GdkPixbufLoader>::adopt(gdk_pixbuf_loader_new());
+        auto& loader =
+            loaders.emplace_back(GObjectPtr<GdkPixbufLoader>::adopt(gdk_pixbuf_loader_new()));
         if (gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()),
                                     png.size(), nullptr) &&
             gdk_pixbuf_loader_close(loader.get(), nullptr)) {
-            if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
-                icons = g_list_append(icons, g_object_ref(pixbuf));
-            }
+            if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get()))
+                icons = g_list_append(icons, pixbuf);
         }
     }
     gtk_window_set_default_icon_list(icons);
-    g_list_free_full(icons, g_object_unref);
+    const std::unique_ptr<GList, FreeWith<g_list_free>> list(icons);
 }
 
 Result GtkShell::run(ShellConfig config) {

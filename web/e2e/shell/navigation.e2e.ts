@@ -81,7 +81,7 @@ describe("navigation", () => {
       if (request.resourceType() === "script") scripts.push(pathOf(request.url()));
     });
     await page.goto(app.url("/quick-capture"));
-    await page.getByRole("heading", { name: "Quick capture" }).waitFor();
+    await page.getByPlaceholder("Add a memory...").waitFor();
     const routeChunks = scripts.filter((script) =>
       /\/assets\/(root|home|timeline|memories|quick-capture|not-found)-/.test(script),
     );

@@ -1,3 +1,7 @@
+import { chatMode } from "../../lib/quick-capture/chat-mode";
+import { placeholderResponder } from "../../lib/quick-capture/responder";
+import { QuickCapture } from "./QuickCapture";
+
 export default function QuickCapturePage() {
-  return <h1 className="px-8 text-xl font-medium">Quick capture</h1>;
+  return <QuickCapture chatMode={chatMode} respond={placeholderResponder} />;
 }

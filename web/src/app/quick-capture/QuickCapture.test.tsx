@@ -1,0 +1,92 @@
+import { act, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { setHostBridge } from "../../host";
+import { installRecordingBridge, type RecordingBridge } from "../../host/testing";
+import type { Responder } from "../../lib/quick-capture/responder";
+import { QuickCapture } from "./QuickCapture";
+
+// jsdom lays nothing out; the window fitting is covered in the browser.
+class NoResizeObserver {
+  observe() {}
+  disconnect() {}
+}
+
+let host: RecordingBridge;
+
+beforeEach(() => {
+  vi.stubGlobal("ResizeObserver", NoResizeObserver);
+  host = installRecordingBridge();
+});
+
+afterEach(() => {
+  setHostBridge(null);
+});
+
+async function renderCard(chatMode: boolean, respond: Responder = async () => "ok") {
+  const view = render(<QuickCapture chatMode={chatMode} respond={respond} />);
+  const input = await screen.findByRole("textbox", { name: "Memory" });
+  return { view, input, user: userEvent.setup() };
+}
+
+describe("the document", () => {
+  it("turns see-through while the page shows and gives back only its backgrounds", async () => {
+    const { view } = await renderCard(true);
+    const root = document.documentElement.style;
+    const body = document.body.style;
+    expect([root.background, body.background, body.margin, body.padding, body.overflow]).toEqual([
+      "transparent",
+      "transparent",
+      "0px",
+      "0px",
+      "hidden",
+    ]);
+    view.unmount();
+    expect([root.background, body.background, body.margin, body.overflow]).toEqual([
+      "",
+      "",
+      "0px",
+      "hidden",
+    ]);
+    body.cssText = "";
+  });
+});
+
+describe("with chat mode off", () => {
+  it("has one accent action, and Enter saves the text", async () => {
+    const { input, user } = await renderCard(false);
+    expect(screen.queryByRole("button", { name: "Submit to assistant" })).toBeNull();
+    await user.type(input, " a thought {Enter}");
+    expect(host.callsOf("capture_memory")).toEqual([{ content: "a thought" }]);
+    expect(input).toHaveValue("");
+    expect(screen.queryByRole("log")).toBeNull();
+  });
+});
+
+describe("with chat mode on", () => {
+  it("shows the failure text in the assistant's bubble when the responder fails", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    const { input, user } = await renderCard(true, () => Promise.reject(new Error("offline")));
+    await user.type(input, "abc{Enter}");
+    const log = await screen.findByRole("log", { name: "Conversation" });
+    await screen.findByText("Something went wrong. Please try again.");
+    expect(log.querySelector("svg")).toBeNull();
+    expect(errors).toHaveBeenCalledWith("Failed to submit to LLM:", new Error("offline"));
+    expect(host.callsOf("capture_memory")).toEqual([]);
+    expect(input).toBeEnabled();
+  });
+
+  it("runs one request at a time: the capture waits out the assistant", async () => {
+    let answer: (text: string) => void = () => {};
+    const respond = () => new Promise<string>((resolve) => (answer = resolve));
+    const { input, user } = await renderCard(true, respond);
+    await user.type(input, "first{Enter}");
+    expect(input).toBeDisabled();
+    expect(screen.getByRole("button", { name: "Capture memory" })).toBeDisabled();
+    await act(async () => answer("reply"));
+    await screen.findByText("reply");
+    await user.type(input, "second");
+    await user.click(screen.getByRole("button", { name: "Capture memory" }));
+    expect(host.callsOf("capture_memory")).toEqual([{ content: "second" }]);
+  });
+});

@@ -1,0 +1,94 @@
+import { useEffect, useRef, type MouseEvent } from "react";
+import { CaptureCard } from "../../components/quick-capture/CaptureCard";
+import { CaptureForm } from "../../components/quick-capture/CaptureForm";
+import { ConversationPanel } from "../../components/quick-capture/ConversationPanel";
+import { EdgeStrips } from "../../components/quick-capture/EdgeStrips";
+import { SavedBanner } from "../../components/quick-capture/SavedBanner";
+import type { Responder } from "../../lib/quick-capture/responder";
+import { useCloseTriggers } from "./use-close-triggers";
+import { useDelayedFocus } from "./use-delayed-focus";
+import { useQuickCapture } from "./use-quick-capture";
+import { useTransparentDocument } from "./use-transparent-document";
+import { useWindowFit } from "./use-window-fit";
+import { closeWindow, dragWindow } from "./window-actions";
+
+export interface QuickCaptureProps {
+  /** With chat mode off, Enter saves the text and the card has one action. */
+  chatMode: boolean;
+  respond: Responder;
+}
+
+/**
+ * The floating card of the quick-capture window. It covers the whole document, shell
+ * included, so every press lands on it: inside the card, on the margin that moves the window,
+ * or outside both, which closes the window.
+ */
+export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
+  const mounted = useTransparentDocument();
+  useCloseTriggers();
+
+  const card = useRef<HTMLDivElement>(null);
+  const input = useRef<HTMLInputElement>(null);
+  useWindowFit(card, mounted);
+  useDelayedFocus(input, mounted);
+
+  const state = useQuickCapture(respond);
+  const { capturing, submitting, conversationOpen } = state;
+
+  // Disabling the input while a request runs takes its focus; give it back afterwards unless
+  // the user has moved on to something else in the card.
+  const busy = capturing || submitting;
+  const wasBusy = useRef(false);
+  useEffect(() => {
+    if (wasBusy.current && !busy) {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body || card.current?.contains(focused)) {
+        input.current?.focus();
+      }
+    }
+    wasBusy.current = busy;
+  }, [busy]);
+
+  if (!mounted) return <div className="bg-transparent" />;
+
+  const onLayerPress = (event: MouseEvent) => {
+    if (card.current?.contains(event.target as Node)) return;
+    event.preventDefault();
+    closeWindow();
+  };
+
+  return (
+    <>
+      <div className="pointer-events-none fixed inset-0 z-0 m-0 bg-transparent p-0" />
+      <div
+        onMouseDown={onLayerPress}
+        className="fixed inset-0 z-[1] box-border flex items-center justify-center bg-transparent"
+      >
+        <EdgeStrips onDrag={dragWindow} />
+        <CaptureCard ref={card}>
+          <SavedBanner shown={state.saved} />
+          <div
+            className={
+              conversationOpen
+                ? "flex min-h-0 flex-1 flex-col gap-3 px-2 pt-3 pb-2"
+                : "flex flex-col gap-2 p-2"
+            }
+          >
+            {conversationOpen && <ConversationPanel messages={state.messages} />}
+            <CaptureForm
+              inputRef={input}
+              text={state.text}
+              onTextChange={state.setText}
+              chatMode={chatMode}
+              conversationOpen={conversationOpen}
+              capturing={capturing}
+              submitting={submitting}
+              onCapture={state.capture}
+              onSubmit={chatMode ? state.submit : state.capture}
+            />
+          </div>
+        </CaptureCard>
+      </div>
+    </>
+  );
+}

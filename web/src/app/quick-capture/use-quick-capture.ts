@@ -1,0 +1,82 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { invoke } from "../../host";
+import {
+  failureText,
+  settle,
+  submissionMessages,
+  type ChatMessage,
+} from "../../lib/quick-capture/conversation";
+import type { Responder } from "../../lib/quick-capture/responder";
+
+export const bannerMs = 1400;
+
+/**
+ * The card's state and its two actions: saving the text as a memory, and sending it to the
+ * assistant. Only one of them runs at a time.
+ */
+export function useQuickCapture(respond: Responder) {
+  const [text, setText] = useState("");
+  const [capturing, setCapturing] = useState(false);
+  const [submitting, setSubmitting] = useState(false);
+  const [conversationOpen, setConversationOpen] = useState(false);
+  const [saved, setSaved] = useState(false);
+  const [messages, setMessages] = useState<ChatMessage[]>([]);
+
+  // Mirrors the two flags for the guards: a second press can come before React has drawn
+  // the first one's disabled buttons.
+  const busy = useRef(false);
+  const bannerTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  useEffect(() => () => clearTimeout(bannerTimer.current), []);
+
+  const capture = useCallback(async () => {
+    const content = text.trim();
+    if (content === "" || busy.current) return;
+    busy.current = true;
+    setCapturing(true);
+    try {
+      await invoke("capture_memory", { content });
+      setText("");
+      setSaved(true);
+      clearTimeout(bannerTimer.current);
+      bannerTimer.current = setTimeout(() => setSaved(false), bannerMs);
+    } catch (error) {
+      console.error("Failed to capture memory:", error);
+    } finally {
+      busy.current = false;
+      setCapturing(false);
+    }
+  }, [text]);
+
+  const submit = useCallback(async () => {
+    const content = text.trim();
+    if (content === "" || busy.current) return;
+    busy.current = true;
+    const [question, answer] = submissionMessages(content, Date.now());
+    setConversationOpen(true);
+    setMessages((current) => [...current, question, answer]);
+    setText("");
+    setSubmitting(true);
+    let reply: string;
+    try {
+      reply = await respond(content);
+    } catch (error) {
+      console.error("Failed to submit to LLM:", error);
+      reply = failureText;
+    }
+    setMessages((current) => settle(current, answer.id, reply));
+    busy.current = false;
+    setSubmitting(false);
+  }, [text, respond]);
+
+  return {
+    text,
+    setText,
+    capturing,
+    submitting,
+    conversationOpen,
+    saved,
+    messages,
+    capture,
+    submit,
+  };
+}

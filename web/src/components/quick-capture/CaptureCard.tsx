@@ -1,0 +1,17 @@
+import type { ReactNode, Ref } from "react";
+
+/**
+ * The card itself: all the quick-capture window shows. Nearly opaque, so the shell's header
+ * behind the transparent document never shows through. Its size drives the window's size,
+ * and every change of it animates.
+ */
+export function CaptureCard({ ref, children }: { ref: Ref<HTMLDivElement>; children: ReactNode }) {
+  return (
+    <div
+      ref={ref}
+      className="flex w-[calc(100vw-12px)] max-w-[420px] flex-col overflow-hidden rounded-lg border border-black/10 bg-white/95 transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] dark:border-white/10 dark:bg-[rgba(28,28,32,0.98)]"
+    >
+      {children}
+    </div>
+  );
+}

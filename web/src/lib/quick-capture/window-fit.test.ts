@@ -1,0 +1,45 @@
+import { describe, expect, it, vi } from "vitest";
+import { createWindowFitter, windowSizeFor } from "./window-fit";
+
+// The card is the viewport width less 12 px, at most 420 px; 54 px tall when closed and
+// 32 px taller while the banner shows.
+const cardWidthIn = (windowWidth: number) => Math.min(windowWidth - 12, 420);
+
+describe("the window size for a card", () => {
+  it.each([
+    ["a 420 px window, banner hidden", cardWidthIn(420), 54, 420, 66],
+    ["a 420 px window, banner shown", cardWidthIn(420), 54 + 32, 420, 98],
+    ["a 600 px window", cardWidthIn(600), 54, 432, 66],
+    ["a 300 px window", cardWidthIn(300), 54, 300, 66],
+    ["fractional card sizes", 407.2, 53.01, 420, 66],
+  ])("%s", (_, cardWidth, cardHeight, width, height) => {
+    expect(windowSizeFor(cardWidth, cardHeight)).toEqual({ width, height });
+  });
+});
+
+describe("the window fitter", () => {
+  it("always sends the first size, then only sizes that change after rounding", () => {
+    const send = vi.fn();
+    const fit = createWindowFitter(send);
+    fit(408, 54);
+    fit(408, 54);
+    fit(407.6, 53.4);
+    fit(408, 60.5);
+    fit(408, 54);
+    expect(send.mock.calls).toEqual([
+      [{ width: 420, height: 66 }],
+      [{ width: 420, height: 73 }],
+      [{ width: 420, height: 66 }],
+    ]);
+  });
+
+  it("does not ask again for a size whose sending failed", () => {
+    const send = vi.fn(() => {
+      throw new Error("refused");
+    });
+    const fit = createWindowFitter(send);
+    expect(() => fit(408, 54)).toThrow("refused");
+    fit(408, 54);
+    expect(send).toHaveBeenCalledTimes(1);
+  });
+});

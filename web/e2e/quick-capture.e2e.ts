@@ -1,3 +1,4 @@
+import { readFile } from "node:fs/promises";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
@@ -20,6 +21,8 @@ interface Options {
   failing?: Record<string, string>;
   /** Install Playwright's clock before the page loads, to step the page's timers by hand. */
   clock?: boolean;
+  /** Put in the drag-region script the host injects into every page, as the host does. */
+  hostDragScript?: boolean;
 }
 
 interface Card {
@@ -59,6 +62,25 @@ async function openCard(options: Options = {}): Promise<Card> {
     await page.addInitScript((theme) => window.localStorage.setItem("theme", theme), options.theme);
   }
   if (options.clock) await page.clock.install();
+  if (options.hostDragScript) {
+    // The script posts to WebKit's message handler; here that records into the same fake host.
+    await page.addInitScript(() => {
+      const host = (window as unknown as { __TAVREN_HOST_BRIDGE__: FakeHost })
+        .__TAVREN_HOST_BRIDGE__;
+      (window as unknown as { webkit: unknown }).webkit = {
+        messageHandlers: {
+          tavren: {
+            postMessage: async (message: string) => {
+              const { cmd, args } = JSON.parse(message);
+              host.calls.push({ command: cmd, args });
+              return { ok: true, value: null };
+            },
+          },
+        },
+      };
+    });
+    await page.addInitScript({ content: await readFile(hostDragScript, "utf8") });
+  }
   const errors: string[] = [];
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(message.text());
@@ -69,6 +91,8 @@ async function openCard(options: Options = {}): Promise<Card> {
   await page.waitForFunction(() => document.activeElement?.tagName === "INPUT");
   return { page, input, calls: (command) => hostCalls(page, command), errors };
 }
+
+const hostDragScript = new URL("../../host/page-scripts/drag-regions.js", import.meta.url);
 
 // The card holds the body, which holds the input row.
 const card = (page: Page) => page.locator("form").locator("xpath=../..");
@@ -188,6 +212,15 @@ describe("closing", () => {
     await page.waitForTimeout(100);
     expect(await target.calls("close_quick_capture")).toEqual([]);
     expect(await page.evaluate(() => document.activeElement?.tagName)).toBe("INPUT");
+  });
+
+  it("asks for one drag per press where the host's drag-region script already starts it", async () => {
+    const target = await openCard({ hostDragScript: true });
+    await target.page.mouse.click(200, 2);
+    await waitForCalls(target, "plugin:window|start_dragging");
+    await target.page.waitForTimeout(100);
+    expect(await target.calls("plugin:window|start_dragging")).toHaveLength(1);
+    expect(await target.calls("close_quick_capture")).toEqual([]);
   });
 
   it("logs a drag the host refused", async () => {

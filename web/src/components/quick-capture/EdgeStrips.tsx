@@ -13,9 +13,12 @@ const strips = [
  */
 export function EdgeStrips({ onDrag }: { onDrag: () => void }) {
   const onMouseDown = (event: MouseEvent) => {
+    // The host's own drag-region handling sees the press first and cancels it when it starts
+    // the drag itself; a second request for the same press would only be refused.
+    const draggedByHost = event.defaultPrevented;
     event.preventDefault();
     event.stopPropagation();
-    if (event.button === 0) onDrag();
+    if (event.button === 0 && !draggedByHost) onDrag();
   };
   return (
     <div aria-hidden className="pointer-events-none absolute inset-0">

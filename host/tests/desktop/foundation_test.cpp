@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 
 #include "desktop_session.hpp"
 
@@ -53,6 +54,27 @@ int colour_count(::Window window, const fs::path& file) {
     run_command("import -window " + id + " '" + file.string() + "' 2>/dev/null");
     const auto count = run_command("convert '" + file.string() + "' -format %k info: 2>/dev/null");
     return count.empty() ? 0 : std::stoi(count);
+}
+
+// True while a WebKit helper process started for this private home still runs. The network
+// process writes local storage out as it ends, which can be a moment after Tavren itself has
+// exited; a restart before that would read the old contents.
+bool webkit_helpers_running(const fs::path& home) {
+    const auto marker = "HOME=" + home.string();
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string cmdline, environ;
+        std::getline(std::ifstream(entry.path() / "cmdline"), cmdline, '\0');
+        if (cmdline.find("WebKit") == std::string::npos)
+            continue;
+        std::ifstream env_file(entry.path() / "environ");
+        for (std::string variable; std::getline(env_file, variable, '\0');)
+            if (variable == marker)
+                return true;
+    }
+    return false;
 }
 
 class Desktop : public testing::Test {
@@ -160,6 +182,7 @@ TEST_F(Desktop, LocalStorageSurvivesARestart) {
     ASSERT_TRUE(printed("ready")) << child_->err();
     EXPECT_TRUE(contains(child_->out(), "Capturing memory: stored: nothing\n"));
     close_and_expect_exit_zero(window);
+    ASSERT_TRUE(wait_until([&] { return !webkit_helpers_running(home_.root() / "home"); }));
 
     window = start(probe_binary(), "Tavren", "probe-second");
     ASSERT_NE(window, 0u);

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -291,6 +292,43 @@ bool XSession::has_state(::Window window, const char* state) {
             return true;
     }
     return false;
+}
+
+namespace {
+
+struct ImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+std::unique_ptr<XImage, ImageDeleter> grab(Display* display, ::Window window, Geometry area) {
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image =
+        XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return std::unique_ptr<XImage, ImageDeleter>(image);
+}
+
+}  // namespace
+
+std::optional<unsigned long> XSession::pixel(::Window window, int x, int y) {
+    auto image = grab(display_, window, {x, y, 1, 1});
+    if (!image)
+        return std::nullopt;
+    return XGetPixel(image.get(), 0, 0);
+}
+
+std::optional<std::size_t> XSession::pixels(::Window window, Geometry area) {
+    auto image = grab(display_, window, area);
+    if (!image)
+        return std::nullopt;
+    std::size_t digest = 1469598103934665603ull;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            digest = (digest ^ XGetPixel(image.get(), x, y)) * 1099511628211ull;
+        }
+    }
+    return digest;
 }
 
 std::vector<::Window> XSession::find(const std::string& wanted_class,

@@ -69,6 +69,11 @@ class XSession {
     std::string title(::Window window);                  // _NET_WM_NAME, else WM_NAME
     std::optional<Geometry> geometry(::Window window);   // client area, root coordinates
     bool has_state(::Window window, const char* state);  // in _NET_WM_STATE
+    // A digest of what the window shows in a rectangle (window coordinates): it changes when
+    // the drawing there changes. nullopt when the window cannot be read.
+    std::optional<std::size_t> pixels(::Window window, Geometry area);
+    // One pixel's value (window coordinates); nullopt when the window cannot be read.
+    std::optional<unsigned long> pixel(::Window window, int x, int y);
     // The client windows with this class (and, when given, this title).
     std::vector<::Window> find(const std::string& wm_class,
                                std::optional<std::string> title = std::nullopt);

@@ -24,6 +24,7 @@ target_link_libraries(tavren_quick_capture_desktop_tests PRIVATE tavren_desktop_
 # press keys or move the pointer on a desktop someone is using.
 foreach(flow
     OpensCentredOnThePointerAboveOthersAndFocused
+    CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess)

@@ -94,6 +94,40 @@ TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
     EXPECT_TRUE(stacked_above(window, other_window_));
 }
 
+TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
+    ASSERT_NO_FATAL_FAILURE(start_other_app());
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    const ::Window window = wait_for_quick_capture();
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(wait_until([&] { return x_.active() == window; }));
+
+    // The page focuses its input a moment after the card appears; keys typed before that go
+    // nowhere. A typed key that enables the card's buttons shows the input has the focus.
+    ASSERT_TRUE(wait_until([&] { return (x_.pixel(window, 210, 33).value_or(0) & 0xffffff) != 0; }))
+        << "the card is never drawn";
+    const Geometry buttons{300, 10, 114, 46};
+    const auto disabled = x_.pixels(window, buttons);
+    ASSERT_TRUE(wait_until([&] {
+        xdotool({"type", "x"});
+        return wait_until([&] { return x_.pixels(window, buttons) != disabled; }, 300ms);
+    })) << "typing never reaches the input";
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "hello world"}));
+    // "Capture memory" follows the input; with chat mode on, Enter would go to the assistant.
+    ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    EXPECT_TRUE(wait_until([&] { return tavren_->out() == "Capturing memory: hello world\n"; }))
+        << tavren_->out();
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+    EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }))
+        << "active: " << x_.active() << ", other application: " << other_window_;
+    EXPECT_TRUE(tavren_->running());
+}
+
 TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     ASSERT_NO_FATAL_FAILURE(start_other_app());
     ASSERT_NO_FATAL_FAILURE(start_tavren());

@@ -1,1 +1,147 @@
-int main(){}
+// `make bench`: latency of /search over 100 000 stored snapshots, measured over loopback HTTP
+// against the real server, with the mix of searches the interface sends.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+#include "demo_data.hpp"
+#include "search.hpp"
+#include "server.hpp"
+#include "store.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kSnapshots = 100'000;
+constexpr int kRounds = 30;  // every query this many times
+constexpr double kTargetMedianMs = 20.0;
+
+struct Query {
+    const char* kind;
+    std::string path;
+};
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+std::vector<Query> queries(memoryd::Millis now) {
+    std::vector<Query> out;
+    // What the search bar sends: q, k 30, types snapshot.
+    for (const char* q : {"kubernetes", "marathon+training", "lisbon+flights", "rust+lifetimes",
+                          "poster+design+figma", "promotion+packet", "coconut+lentil+curry",
+                          "replication+lag", "grocery+order", "sqlite", "interview+practice",
+                          "what+did+I+read+about+consensus", "coffee+chat", "the"}) {
+        out.push_back({"keyword", std::string("/search?q=") + q + "&k=30&types=snapshot"});
+    }
+    // Words no snapshot holds: the vector match alone.
+    for (const char* q : {"kubernets", "pottry+clas", "zzyzx"}) {
+        out.push_back({"no keyword match", std::string("/search?q=") + q + "&k=30&types=snapshot"});
+    }
+    // The timeline's priority searches.
+    for (const char* goal :
+         {"goal_health_fitness", "goal_career_growth", "goal_creative_projects", "goal_learning"}) {
+        out.push_back({"goal:", std::string("/search?q=goal%3A") + goal + "&k=30&types=snapshot"});
+    }
+    // Dated searches.
+    const std::string month = "&start=" + std::to_string(now - 30 * memoryd::kMillisPerDay) +
+                              "&end=" + std::to_string(now);
+    for (const char* q : {"training", "review", "lisbon"}) {
+        out.push_back(
+            {"last 30 days", std::string("/search?q=") + q + "&k=30&types=snapshot" + month});
+    }
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    const memoryd::Millis now = memoryd::now_millis();
+    auto start = Clock::now();
+    const memoryd::Dataset data =
+        memoryd::make_demo_dataset({.now = now,
+                                    .span = 20 * 365 * memoryd::kMillisPerDay,
+                                    .max_snapshots = kSnapshots,
+                                    .min_gap_hours = 0.05,
+                                    .max_gap_hours = 3,
+                                    .screenshots = false});
+    const double generate_ms = ms_since(start);
+    start = Clock::now();
+    auto store = memoryd::Store::open(":memory:");
+    store->add(data);
+    const double store_ms = ms_since(start);
+    start = Clock::now();
+    memoryd::SearchEngine search(*store);
+    const double index_ms = ms_since(start);
+
+    memoryd::HttpServer server(*store, search, false);
+    const auto port = server.bind("127.0.0.1", 0);
+    if (!port) {
+        std::fprintf(stderr, "bench: %s\n", port.error().c_str());
+        return 1;
+    }
+    std::thread serving([&] { server.serve(); });
+
+    httplib::Client client("127.0.0.1", *port);
+    client.set_keep_alive(true);
+    const auto mix = queries(now);
+    for (const auto& q : mix) {  // warm the caches once
+        client.Get(q.path);
+    }
+    std::map<std::string, std::vector<double>> by_kind;
+    std::vector<double> all;
+    std::size_t failures = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& q : mix) {
+            const auto t = Clock::now();
+            const auto result = client.Get(q.path);
+            const double ms = ms_since(t);
+            if (!result || result->status != 200) {
+                ++failures;
+                continue;
+            }
+            by_kind[q.kind].push_back(ms);
+            all.push_back(ms);
+        }
+    }
+    server.stop();
+    serving.join();
+
+    std::printf(
+        "\nmemoryd /search over %zu snapshots, loopback HTTP, k=30, %d rounds of %zu queries\n",
+        store->overview().snapshots, kRounds, mix.size());
+    std::printf("setup: generate %.0f ms, store + keyword index %.0f ms, vector index %.0f ms\n\n",
+                generate_ms, store_ms, index_ms);
+    std::printf("| %-18s | %8s | %9s | %9s | %9s |\n", "searches", "requests", "median ms",
+                "p95 ms", "max ms");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str());
+    const auto row = [](const std::string& name, const std::vector<double>& ms) {
+        std::printf("| %-18s | %8zu | %9.2f | %9.2f | %9.2f |\n", name.c_str(), ms.size(),
+                    percentile(ms, 0.5), percentile(ms, 0.95),
+                    *std::max_element(ms.begin(), ms.end()));
+    };
+    for (const auto& [kind, ms] : by_kind) {
+        row(kind, ms);
+    }
+    row("all", all);
+    const double median = percentile(all, 0.5);
+    std::printf("\nmedian %.2f ms against a target of %.0f ms: %s%s\n", median, kTargetMedianMs,
+                median < kTargetMedianMs ? "met" : "MISSED",
+                failures ? (", " + std::to_string(failures) + " failed requests").c_str() : "");
+    return failures == 0 ? 0 : 1;
+}

@@ -65,6 +65,10 @@ struct TimeWindow {
     Millis end = std::numeric_limits<Millis>::max();
 
     bool contains(Millis at) const { return at >= start && at <= end; }
+    bool bounded() const {
+        return start != std::numeric_limits<Millis>::min() ||
+               end != std::numeric_limits<Millis>::max();
+    }
 };
 
 }  // namespace memoryd

@@ -13,6 +13,10 @@ namespace {
 // on the other still meets the cut.
 constexpr std::size_t kMinCandidates = 100;
 constexpr std::size_t kCandidatesPerResult = 4;
+// The most keyword matches ranked by BM25 for one query (see keyword_candidates).
+constexpr std::size_t kMaxRankedMatches = 2500;
+// A hit this faint (a stop word matched, nothing else) is not worth showing.
+constexpr double kMinSimilarity = 0.01;
 
 bool ranks_before(const SearchHit& a, const SearchHit& b) {
     return a.similarity != b.similarity ? a.similarity > b.similarity : a.row > b.row;
@@ -88,30 +92,67 @@ SearchAnswer SearchEngine::goal_search(std::string_view goal_id, const SearchReq
     return answer;
 }
 
+std::vector<KeywordHit> SearchEngine::keyword_candidates(const std::vector<std::string>& terms,
+                                                         const TimeWindow& window,
+                                                         std::size_t pool) {
+    // BM25 ranking costs FTS5 a few microseconds for every row that matches, so words found in
+    // thousands of snapshots are left to the vector side: their weight in BM25 is small anyway,
+    // and the rarer words of the query pick the candidates.
+    std::vector<std::pair<std::size_t, std::string>> by_frequency;
+    for (const auto& term : terms) {
+        const std::string one[] = {term};
+        by_frequency.emplace_back(
+            store_.keyword_match_count(match_expression(one), kMaxRankedMatches), term);
+    }
+    std::stable_sort(by_frequency.begin(), by_frequency.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> ranked;
+    std::size_t matches = 0;
+    for (const auto& [count, term] : by_frequency) {
+        if (matches + count > kMaxRankedMatches) {
+            break;
+        }
+        matches += count;
+        ranked.push_back(term);
+    }
+    if (!ranked.empty()) {
+        return store_.keyword_hits(match_expression(ranked), window, pool);
+    }
+    // Every word is that common: the newest of their matches stand for them.
+    return store_.newest_keyword_hits(match_expression(terms), window, pool);
+}
+
 SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
-    const std::string expression = keyword_match_expression(request.text);
-    if (expression.empty() || request.k == 0) {
+    const std::vector<std::string> terms = keyword_terms(request.text);
+    if (terms.empty() || request.k == 0) {
         return {};
     }
     const std::size_t pool = std::max(kMinCandidates, request.k * kCandidatesPerResult);
     const Embedding query = embed_text(request.text);
 
     std::unordered_map<std::int64_t, HitScores> candidates;
-    for (const auto& hit : store_.keyword_hits(expression, request.window, pool)) {
+    for (const auto& hit : keyword_candidates(terms, request.window, pool)) {
         HitScores& scores = candidates[hit.row];
         scores.bm25_score = hit.bm25;
         scores.vector_score = index_.score(hit.row, query).value_or(0);
     }
-    const VectorScan scan =
-        index_.best(query.data(), pool, request.window, static_cast<float>(kVectorOnlyFloor));
-    for (const auto& row : scan.best) {
-        candidates[row.row].vector_score = row.score;
+    // With a full pool of keyword matches, a snapshot sharing no word with the query would not
+    // outrank them; only a thinner keyword side needs the full vector scan.
+    if (candidates.size() < pool) {
+        const VectorScan scan =
+            index_.best(query.data(), pool, request.window, static_cast<float>(kVectorOnlyFloor));
+        for (const auto& row : scan.best) {
+            candidates[row.row].vector_score = row.score;
+        }
     }
 
     std::vector<SearchHit> hits;
     hits.reserve(candidates.size());
     for (const auto& [row, scores] : candidates) {
-        hits.push_back({row, search_similarity(scores), scores});
+        const double similarity = search_similarity(scores);
+        if (similarity >= kMinSimilarity) {
+            hits.push_back({row, similarity, scores});
+        }
     }
     return cut(std::move(hits), request.k, request.threshold);
 }

@@ -52,6 +52,8 @@ class SearchEngine {
   private:
     SearchAnswer goal_search(std::string_view goal_id, const SearchRequest& request);
     SearchAnswer text_search(const SearchRequest& request);
+    std::vector<KeywordHit> keyword_candidates(const std::vector<std::string>& terms,
+                                               const TimeWindow& window, std::size_t pool);
 
     Store& store_;
     VectorIndex index_;

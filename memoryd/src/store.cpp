@@ -45,9 +45,12 @@ CREATE TABLE IF NOT EXISTS goal_links (
     goal_id TEXT NOT NULL REFERENCES goals(id),
     snapshot_row INTEGER NOT NULL REFERENCES snapshots(row),
     relevance REAL NOT NULL,
+    captured_at INTEGER NOT NULL, -- the snapshot's, so that goal searches need no join
     PRIMARY KEY (goal_id, snapshot_row)
 );
 CREATE INDEX IF NOT EXISTS goal_links_by_snapshot ON goal_links(snapshot_row);
+CREATE INDEX IF NOT EXISTS goal_links_by_strength
+    ON goal_links(goal_id, relevance DESC, captured_at DESC);
 CREATE TABLE IF NOT EXISTS images (
     name TEXT PRIMARY KEY,
     media_type TEXT NOT NULL,
@@ -57,11 +60,6 @@ CREATE VIRTUAL TABLE IF NOT EXISTS snapshots_fts USING fts5(
     title, summary, bullets, tags, entities, app, window_title, url,
     content = 'snapshots', content_rowid = 'row', tokenize = 'porter unicode61'
 );
-CREATE TRIGGER IF NOT EXISTS snapshots_fts_insert AFTER INSERT ON snapshots BEGIN
-    INSERT INTO snapshots_fts(rowid, title, summary, bullets, tags, entities, app, window_title, url)
-    VALUES (new.row, new.title, new.summary, new.bullets, new.tags, new.entities, new.app,
-            new.window_title, new.url);
-END;
 CREATE TRIGGER IF NOT EXISTS snapshots_fts_delete AFTER DELETE ON snapshots BEGIN
     INSERT INTO snapshots_fts(snapshots_fts, rowid, title, summary, bullets, tags, entities, app,
                               window_title, url)
@@ -70,10 +68,9 @@ CREATE TRIGGER IF NOT EXISTS snapshots_fts_delete AFTER DELETE ON snapshots BEGI
 END;
 )sql";
 
-// Titles and labels say more about a moment than its running text; addresses least.
-constexpr const char* kRankConfig =
-    "INSERT INTO snapshots_fts(snapshots_fts, rank) "
-    "VALUES ('rank', 'bm25(4.0, 1.0, 1.5, 2.0, 2.0, 1.0, 2.0, 0.5)')";
+// BM25 weights of the keyword index's columns, in their order: titles and labels say more
+// about a moment than its running text, addresses least.
+constexpr std::string_view kBm25Weights = "4.0, 1.0, 1.5, 2.0, 2.0, 1.0, 2.0, 0.5";
 
 constexpr const char* kSnapshotColumns =
     "s.row, s.id, s.memory_id, s.episode_id, s.captured_at, s.app, s.window_title, s.url, "
@@ -201,7 +198,8 @@ void Store::create_schema() {
     }
     sqlite::Transaction transaction(db_);
     db_.execute(kSchema);
-    db_.execute(kRankConfig);
+    db_.execute("INSERT INTO snapshots_fts(snapshots_fts, rank) VALUES ('rank', 'bm25(" +
+                std::string(kBm25Weights) + ")')");
     db_.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.commit();
 }
@@ -232,8 +230,9 @@ void Store::add(const Dataset& data) {
         "INSERT INTO snapshots(id, memory_id, episode_id, captured_at, app, window_title, url, "
         "title, summary, bullets, tags, entities, image_path, embedding) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-    auto& link =
-        statement("INSERT INTO goal_links(goal_id, snapshot_row, relevance) VALUES (?1, ?2, ?3)");
+    auto& link = statement(
+        "INSERT INTO goal_links(goal_id, snapshot_row, relevance, captured_at) "
+        "VALUES (?1, ?2, ?3, ?4)");
     for (const auto& s : data.snapshots) {
         const Embedding vector = embed_snapshot(s);
         snapshot.bind(1, s.id).bind(2, s.memory_id);
@@ -256,7 +255,7 @@ void Store::add(const Dataset& data) {
             .run();
         const std::int64_t row = db_.last_insert_row();
         for (const auto& g : s.goals) {
-            link.bind(1, g.goal_id).bind(2, row).bind(3, g.relevance).run();
+            link.bind(1, g.goal_id).bind(2, row).bind(3, g.relevance).bind(4, s.captured_at).run();
         }
     }
     auto& image =
@@ -267,6 +266,9 @@ void Store::add(const Dataset& data) {
             .bind_blob(3, std::as_bytes(std::span(i.data)))
             .run();
     }
+    // Indexing everything in one pass is several times faster than row by row, and adds come
+    // as whole datasets.
+    db_.execute("INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild')");
     transaction.commit();
 }
 
@@ -354,22 +356,55 @@ std::vector<KeywordHit> Store::keyword_hits(std::string_view expression, const T
     if (expression.empty() || limit == 0) {
         return {};
     }
-    const bool bounded = window.start != TimeWindow{}.start || window.end != TimeWindow{}.end;
     std::lock_guard lock(mutex_);
     // Without a time bound the join is pure cost, and FTS5 orders by rank on its own.
-    auto& q = bounded ? statement(
-                            "SELECT snapshots_fts.rowid, -snapshots_fts.rank FROM snapshots_fts "
-                            "JOIN snapshots AS s ON s.row = snapshots_fts.rowid "
-                            "WHERE snapshots_fts MATCH ?1 AND s.captured_at BETWEEN ?3 AND ?4 "
-                            "ORDER BY snapshots_fts.rank LIMIT ?2")
-                      : statement(
-                            "SELECT rowid, -rank FROM snapshots_fts WHERE snapshots_fts MATCH ?1 "
-                            "ORDER BY rank LIMIT ?2");
+    auto& q = window.bounded()
+                  ? statement(
+                        "SELECT snapshots_fts.rowid, -snapshots_fts.rank FROM snapshots_fts "
+                        "JOIN snapshots AS s ON s.row = snapshots_fts.rowid "
+                        "WHERE snapshots_fts MATCH ?1 AND s.captured_at BETWEEN ?3 AND ?4 "
+                        "ORDER BY snapshots_fts.rank LIMIT ?2")
+                  : statement(
+                        "SELECT rowid, -rank FROM snapshots_fts WHERE snapshots_fts MATCH ?1 "
+                        "ORDER BY rank LIMIT ?2");
     q.bind(1, expression).bind(2, static_cast<std::int64_t>(limit));
-    if (bounded) {
+    if (window.bounded()) {
         q.bind(3, window.start).bind(4, window.end);
     }
     return all_rows(q, keyword_hit_from_row);
+}
+
+std::vector<KeywordHit> Store::newest_keyword_hits(std::string_view expression,
+                                                   const TimeWindow& window, std::size_t limit) {
+    if (expression.empty() || limit == 0) {
+        return {};
+    }
+    // Ordered by row, FTS5 stops after `limit` matches and scores only those.
+    static const std::string sql =
+        "SELECT snapshots_fts.rowid, -bm25(snapshots_fts, " + std::string(kBm25Weights) +
+        ") FROM snapshots_fts JOIN snapshots AS s ON s.row = snapshots_fts.rowid "
+        "WHERE snapshots_fts MATCH ?1 AND s.captured_at BETWEEN ?3 AND ?4 "
+        "ORDER BY snapshots_fts.rowid DESC LIMIT ?2";
+    std::lock_guard lock(mutex_);
+    auto& q = statement(sql.c_str());
+    q.bind(1, expression)
+        .bind(2, static_cast<std::int64_t>(limit))
+        .bind(3, window.start)
+        .bind(4, window.end);
+    return all_rows(q, keyword_hit_from_row);
+}
+
+std::size_t Store::keyword_match_count(std::string_view expression, std::size_t cap) {
+    if (expression.empty()) {
+        return 0;
+    }
+    std::lock_guard lock(mutex_);
+    auto& q = statement(
+        "SELECT count(*) FROM (SELECT 1 FROM snapshots_fts WHERE snapshots_fts MATCH ?1 LIMIT ?2)");
+    q.bind(1, expression).bind(2, static_cast<std::int64_t>(cap) + 1);
+    const std::size_t count = q.step() ? static_cast<std::size_t>(q.integer(0)) : 0;
+    q.reset();
+    return count;
 }
 
 std::optional<Goal> Store::goal(std::string_view id) {
@@ -389,10 +424,9 @@ std::vector<GoalHit> Store::goal_hits(std::string_view goal_id, const TimeWindow
                                       double min_relevance, std::size_t limit) {
     std::lock_guard lock(mutex_);
     auto& q = statement(
-        "SELECT g.snapshot_row, g.relevance FROM goal_links AS g "
-        "JOIN snapshots AS s ON s.row = g.snapshot_row "
-        "WHERE g.goal_id = ?1 AND s.captured_at BETWEEN ?2 AND ?3 AND g.relevance >= ?4 "
-        "ORDER BY g.relevance DESC, s.captured_at DESC LIMIT ?5");
+        "SELECT snapshot_row, relevance FROM goal_links "
+        "WHERE goal_id = ?1 AND captured_at BETWEEN ?2 AND ?3 AND relevance >= ?4 "
+        "ORDER BY relevance DESC, captured_at DESC LIMIT ?5");
     q.bind(1, goal_id)
         .bind(2, window.start)
         .bind(3, window.end)
@@ -405,8 +439,8 @@ std::size_t Store::goal_hit_count(std::string_view goal_id, const TimeWindow& wi
                                   double min_relevance) {
     std::lock_guard lock(mutex_);
     auto& q = statement(
-        "SELECT count(*) FROM goal_links AS g JOIN snapshots AS s ON s.row = g.snapshot_row "
-        "WHERE g.goal_id = ?1 AND s.captured_at BETWEEN ?2 AND ?3 AND g.relevance >= ?4");
+        "SELECT count(*) FROM goal_links "
+        "WHERE goal_id = ?1 AND captured_at BETWEEN ?2 AND ?3 AND relevance >= ?4");
     q.bind(1, goal_id).bind(2, window.start).bind(3, window.end).bind(4, min_relevance);
     const std::size_t count = q.step() ? static_cast<std::size_t>(q.integer(0)) : 0;
     q.reset();

@@ -61,9 +61,15 @@ class Store {
     std::optional<Episode> episode(std::string_view id);
     std::vector<StoredSnapshot> episode_snapshots(std::string_view id);  // oldest first
 
-    // Best keyword matches of an FTS5 expression (see keyword_match_expression).
+    // The best keyword matches of an FTS5 expression (see match_expression), by BM25. Costs
+    // time in proportion to all the rows the expression matches.
     std::vector<KeywordHit> keyword_hits(std::string_view expression, const TimeWindow& window,
                                          std::size_t limit);
+    // The newest keyword matches, with their BM25; costs time in proportion to `limit` only.
+    std::vector<KeywordHit> newest_keyword_hits(std::string_view expression,
+                                                const TimeWindow& window, std::size_t limit);
+    // How many rows the expression matches, counted no further than `cap` + 1.
+    std::size_t keyword_match_count(std::string_view expression, std::size_t cap);
 
     std::optional<Goal> goal(std::string_view id);
     std::vector<Goal> goals();

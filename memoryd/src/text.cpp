@@ -50,24 +50,27 @@ bool is_stopword(std::string_view word) {
     return std::binary_search(kStopwords.begin(), kStopwords.end(), word);
 }
 
-std::string keyword_match_expression(std::string_view text) {
-    std::vector<std::string> all = words_of(text);
+std::vector<std::string> keyword_terms(std::string_view text) {
+    const std::vector<std::string> all = words_of(text);
     std::vector<std::string> terms;
-    for (auto& word : all) {
-        if (!is_stopword(word) && std::find(terms.begin(), terms.end(), word) == terms.end()) {
-            terms.push_back(word);
-        }
-    }
-    if (terms.empty()) {
-        for (auto& word : all) {
-            if (std::find(terms.begin(), terms.end(), word) == terms.end()) {
+    for (const bool skip_stopwords : {true, false}) {
+        for (const auto& word : all) {
+            if ((!skip_stopwords || !is_stopword(word)) &&
+                std::find(terms.begin(), terms.end(), word) == terms.end()) {
                 terms.push_back(word);
             }
+        }
+        if (!terms.empty()) {
+            break;
         }
     }
     if (terms.size() > kMaxMatchTerms) {
         terms.resize(kMaxMatchTerms);
     }
+    return terms;
+}
+
+std::string match_expression(std::span<const std::string> terms) {
     std::string expression;
     for (const auto& term : terms) {
         if (!expression.empty()) {
@@ -79,6 +82,10 @@ std::string keyword_match_expression(std::string_view text) {
         expression += '"';
     }
     return expression;
+}
+
+std::string keyword_match_expression(std::string_view text) {
+    return match_expression(keyword_terms(text));
 }
 
 std::string xml_escape(std::string_view text) {

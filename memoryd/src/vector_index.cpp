@@ -8,7 +8,7 @@ namespace memoryd {
 namespace {
 
 // Below this many rows one thread finishes before others would have started.
-constexpr std::size_t kRowsPerThread = 25'000;
+constexpr std::size_t kRowsPerThread = 12'500;
 constexpr std::size_t kMaxThreads = 8;
 
 bool better(const ScoredRow& a, const ScoredRow& b) {

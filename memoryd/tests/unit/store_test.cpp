@@ -151,3 +151,45 @@ TEST(SearchEngine, RanksTheKeywordMatchFirstAndHonoursTheWindow) {
 
 }  // namespace
 }  // namespace memoryd
+
+namespace memoryd {
+namespace {
+
+// More snapshots share "notes" than one query ranks by BM25; one alone holds "consensus".
+Dataset crowded() {
+    Dataset d;
+    d.episodes = {{"ep_1", "Notes", "Notes", "Obsidian"}};
+    for (int i = 0; i < 3000; ++i) {
+        Snapshot s;
+        s.id = "s" + std::to_string(i);
+        s.memory_id = "m" + std::to_string(i);
+        s.episode_id = "ep_1";
+        s.captured_at = kNow - 3'000'000 + i * 1000;
+        s.app = "Obsidian";
+        s.title = "Daily notes " + std::to_string(i);
+        s.summary = i == 42 ? "Notes on consensus and quorum reads" : "Notes about the day";
+        d.snapshots.push_back(std::move(s));
+    }
+    return d;
+}
+
+TEST(SearchEngine, CommonWordsLeaveTheRankingToTheRareOnes) {
+    auto store = Store::open(":memory:");
+    store->add(crowded());
+    SearchEngine search(*store);
+    const SearchAnswer rare = search.search({"notes consensus", 5, {}, std::nullopt});
+    ASSERT_FALSE(rare.hits.empty());
+    EXPECT_EQ(store->snapshots(std::vector<std::int64_t>{rare.hits[0].row})[0].snapshot.id, "s42");
+
+    // A query of common words only still answers, from the newest of their matches.
+    const SearchAnswer common = search.search({"daily notes", 5, {}, std::nullopt});
+    ASSERT_EQ(common.hits.size(), 5U);
+    for (const auto& hit : common.hits) {
+        EXPECT_GT(hit.scores.bm25_score, 0.0);
+        const auto s = store->snapshots(std::vector<std::int64_t>{hit.row})[0].snapshot;
+        EXPECT_GT(s.captured_at, kNow - 500'000) << s.id;
+    }
+}
+
+}  // namespace
+}  // namespace memoryd

@@ -104,11 +104,13 @@ class GtkShell final : public Shell {
     Opener& opener() { return opener_; }
     bool may_navigate_to(const char* uri) const;
     WebKitWebContext* web_context() const { return web_context_.get(); }
+    WebKitWebView* warm_view() const { return warm_view_.get(); }
     void forget(const std::string& label);
 
   private:
     static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
     void set_up_web_context();
+    void warm_up_web_process();
     void set_up_icons();
     void destroy_windows();
 
@@ -116,6 +118,9 @@ class GtkShell final : public Shell {
     std::vector<std::string> extra_navigable_origins_;
     ShellConfig config_;
     GObjectPtr<WebKitWebContext> web_context_;
+    // A web view in no window, holding a started web process of the program's own origin.
+    GObjectPtr<WebKitWebView> warm_view_;
+    guint warm_up_source_ = 0;
     std::map<std::string, std::unique_ptr<GtkWindowImpl>, std::less<>> windows_;
     bool running_ = false;
     bool quit_requested_ = false;
@@ -148,8 +153,16 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
         gtk_widget_set_app_paintable(window_, TRUE);
     }
 
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_.web_context(),
+    // Windows opened while the program runs (the quick-capture window) join the web process
+    // started ahead for them, instead of waiting for one to start.
+    if (WebKitWebView* warm = shell_.warm_view()) {
+        view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", warm,
+                                             "user-content-manager", content_.get(), nullptr));
+    } else {
+        view_ =
+            WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_.web_context(),
                                          "user-content-manager", content_.get(), nullptr));
+    }
     if (spec_.transparent) {
         const GdkRGBA clear{0, 0, 0, 0};
         webkit_web_view_set_background_color(view_, &clear);
@@ -394,12 +407,32 @@ Result GtkShell::run(ShellConfig config) {
         }
     }
     if (!quit_requested_ && !windows_.empty()) {
+        // Once start-up has settled, so it does not compete with the first window's load.
+        warm_up_source_ = g_idle_add_full(
+            G_PRIORITY_LOW,
+            [](gpointer self) -> gboolean {
+                auto& shell = *static_cast<GtkShell*>(self);
+                shell.warm_up_source_ = 0;
+                shell.warm_up_web_process();
+                return G_SOURCE_REMOVE;
+            },
+            this, nullptr);
         running_ = true;
         gtk_main();
         running_ = false;
+        if (warm_up_source_ != 0)
+            g_source_remove(std::exchange(warm_up_source_, 0));
     }
     destroy_windows();
     return {};
+}
+
+void GtkShell::warm_up_web_process() {
+    warm_view_ = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), nullptr))));
+    // An empty document of the own origin: nothing is fetched or run, and the pages that join
+    // this process later are of the same site, so none of them is moved to a process of its own.
+    webkit_web_view_load_html(warm_view_.get(), "", (own_origin() + "/").c_str());
 }
 
 void GtkShell::quit() {

@@ -214,6 +214,23 @@ describe("closing", () => {
     expect(await page.evaluate(() => document.activeElement?.tagName)).toBe("INPUT");
   });
 
+  it("stays open when the move takes the focus away, and closes on a later loss of focus", async () => {
+    const target = await openCard({ clock: true });
+    const { page } = target;
+    const blur = () => page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 10);
+    // A window manager that takes the pointer for the move takes the keyboard focus with it.
+    await page.mouse.click(200, 2);
+    await blur();
+    await page.clock.runFor(499);
+    await blur();
+    expect(await target.calls("close_quick_capture")).toEqual([]);
+
+    await page.clock.runFor(1);
+    await blur();
+    expect(await waitForCalls(target, "close_quick_capture")).toHaveLength(1);
+  });
+
   it("asks for one drag per press where the host's drag-region script already starts it", async () => {
     const target = await openCard({ hostDragScript: true });
     await target.page.mouse.click(200, 2);

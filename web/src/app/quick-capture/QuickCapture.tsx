@@ -10,7 +10,8 @@ import { useDelayedFocus } from "./use-delayed-focus";
 import { useQuickCapture } from "./use-quick-capture";
 import { useTransparentDocument } from "./use-transparent-document";
 import { useWindowFit } from "./use-window-fit";
-import { closeWindow, dragWindow } from "./window-actions";
+import { useWindowMove } from "./use-window-move";
+import { closeWindow } from "./window-actions";
 
 export interface QuickCaptureProps {
   /** With chat mode off, Enter saves the text and the card has one action. */
@@ -25,7 +26,8 @@ export interface QuickCaptureProps {
  */
 export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
   const mounted = useTransparentDocument();
-  useCloseTriggers();
+  const { startMove, isStartingMove } = useWindowMove();
+  useCloseTriggers(isStartingMove);
 
   const card = useRef<HTMLDivElement>(null);
   const input = useRef<HTMLInputElement>(null);
@@ -64,7 +66,7 @@ export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
         onMouseDown={onLayerPress}
         className="fixed inset-0 z-[1] box-border flex items-center justify-center bg-transparent"
       >
-        <EdgeStrips onDrag={dragWindow} />
+        <EdgeStrips onMove={startMove} />
         <CaptureCard ref={card}>
           <SavedBanner shown={state.saved} />
           <div

@@ -11,14 +11,14 @@ const strips = [
  * The window's transparent margin around the card, by which the user moves the window. A press
  * here never reaches the capture layer, so grabbing the margin does not close the window.
  */
-export function EdgeStrips({ onDrag }: { onDrag: () => void }) {
+export function EdgeStrips({ onMove }: { onMove: (startedByHost: boolean) => void }) {
   const onMouseDown = (event: MouseEvent) => {
     // The host's own drag-region handling sees the press first and cancels it when it starts
-    // the drag itself; a second request for the same press would only be refused.
-    const draggedByHost = event.defaultPrevented;
+    // the drag itself; the page then must not ask again for the same press.
+    const startedByHost = event.defaultPrevented;
     event.preventDefault();
     event.stopPropagation();
-    if (event.button === 0 && !draggedByHost) onDrag();
+    if (event.button === 0) onMove(startedByHost);
   };
   return (
     <div aria-hidden className="pointer-events-none absolute inset-0">

@@ -24,7 +24,18 @@ constexpr std::string_view kFont = "Inter, 'Geist', 'DejaVu Sans', 'Liberation S
 struct Palette {
     std::string_view accent;
     std::string_view wash;  // a pale tint of the accent for the sidebar
+    bool dark = false;      // editors, terminals and players draw on dark
 };
+
+// The neutral colours of a window, light or dark.
+struct Theme {
+    std::string_view window, chrome, line, heading, body, muted, skeleton, chip, tag;
+};
+
+constexpr Theme kLight = {"#ffffff", "#f1f5f9", "#e2e8f0", "#0f172a", "#334155",
+                          "#64748b", "#cbd5e1", "#f1f5f9", "#ffffff"};
+constexpr Theme kDark = {"#0f172a", "#1e293b", "#334155", "#f8fafc", "#cbd5e1",
+                         "#94a3b8", "#334155", "#1e293b", "#1e293b"};
 
 struct AppColour {
     std::string_view app;
@@ -35,18 +46,18 @@ constexpr std::array<AppColour, 18> kAppColours = {{
     {"Google Chrome", {"#2563eb", "#eff6ff"}},
     {"Firefox", {"#ea580c", "#fff7ed"}},
     {"Safari", {"#0284c7", "#f0f9ff"}},
-    {"Visual Studio Code", {"#0078d4", "#eef6fd"}},
-    {"Terminal", {"#16a34a", "#f0fdf4"}},
+    {"Visual Studio Code", {"#3b82f6", "#111827", true}},
+    {"Terminal", {"#22c55e", "#111827", true}},
     {"Slack", {"#7c3aed", "#f5f3ff"}},
     {"Notion", {"#374151", "#f9fafb"}},
     {"Figma", {"#db2777", "#fdf2f8"}},
     {"Obsidian", {"#6d28d9", "#f5f3ff"}},
-    {"Spotify", {"#15803d", "#f0fdf4"}},
+    {"Spotify", {"#22c55e", "#111827", true}},
     {"Zoom", {"#2563eb", "#eff6ff"}},
     {"Mail", {"#0369a1", "#f0f9ff"}},
     {"Calendar", {"#dc2626", "#fef2f2"}},
     {"Kindle", {"#b45309", "#fffbeb"}},
-    {"Ableton Live", {"#18181b", "#fafafa"}},
+    {"Ableton Live", {"#f59e0b", "#111827", true}},
     {"Lightroom", {"#0e7490", "#ecfeff"}},
     {"Google Sheets", {"#15803d", "#f0fdf4"}},
     {"Google Docs", {"#1d4ed8", "#eff6ff"}},
@@ -194,88 +205,104 @@ int draw_chips(Svg& svg, int x, int y, int width, const std::vector<std::string>
     return cursor;
 }
 
-void draw_frame(Svg& svg, const Snapshot& s, const Palette& p) {
+void draw_frame(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t) {
     svg.raw("<defs><linearGradient id=\"desk\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">")
         .raw("<stop offset=\"0\" stop-color=\"#1e293b\"/><stop offset=\"1\" stop-color=\"")
         .raw(p.accent)
         .raw("\"/></linearGradient></defs>\n")
         .rect(0, 0, kWidth, kHeight, 0, "url(#desk)")
         .rect(kWindowX + 6, kWindowY + 10, kWindowW, kWindowH, 14, "#000000", "opacity=\"0.25\"")
-        .rect(kWindowX, kWindowY, kWindowW, kWindowH, 14, "#ffffff")
-        .rect(kWindowX, kWindowY, kWindowW, kTitleBarH, 14, "#f1f5f9")
-        .rect(kWindowX, kWindowY + kTitleBarH - 14, kWindowW, 14, 0, "#f1f5f9")
-        .rect(kWindowX, kWindowY + kTitleBarH, kWindowW, 1, 0, "#e2e8f0")
+        .rect(kWindowX, kWindowY, kWindowW, kWindowH, 14, t.window)
+        .rect(kWindowX, kWindowY, kWindowW, kTitleBarH, 14, t.chrome)
+        .rect(kWindowX, kWindowY + kTitleBarH - 14, kWindowW, 14, 0, t.chrome)
+        .rect(kWindowX, kWindowY + kTitleBarH, kWindowW, 1, 0, t.line)
         .circle(kWindowX + 24, kWindowY + 22, 7, "#f87171")
         .circle(kWindowX + 46, kWindowY + 22, 7, "#fbbf24")
         .circle(kWindowX + 68, kWindowY + 22, 7, "#34d399");
     const std::string caption = clip(s.window_title.empty() ? s.app : s.window_title, 90);
-    svg.text(kWidth / 2, kWindowY + 28, 14, "#334155", caption,
+    svg.text(kWidth / 2, kWindowY + 28, 14, t.body, caption,
              "text-anchor=\"middle\" font-weight=\"500\"");
 }
 
-int draw_address_bar(Svg& svg, const Snapshot& s, int top) {
+int draw_address_bar(Svg& svg, const Snapshot& s, const Theme& t, int top) {
     if (s.url.empty()) {
         return top;
     }
-    svg.rect(kWindowX, top, kWindowW, 48, 0, "#f8fafc")
-        .rect(kWindowX + 96, top + 8, kWindowW - 192, 32, 16, "#ffffff",
-              "stroke=\"#e2e8f0\" stroke-width=\"1\"")
-        .text(kWindowX + 116, top + 29, 13, "#64748b", "\xF0\x9F\x94\x92")
-        .text(kWindowX + 140, top + 29, 14, "#334155", clip(s.url, 110))
-        .rect(kWindowX, top + 48, kWindowW, 1, 0, "#e2e8f0");
+    const int x = kWindowX + 96;
+    svg.rect(kWindowX, top, kWindowW, 48, 0, t.chrome)
+        .rect(x, top + 8, kWindowW - 192, 32, 16, t.window,
+              "stroke=\"" + std::string(t.line) + "\" stroke-width=\"1\"")
+        // A padlock: shackle over body.
+        .raw("<path d=\"M" + std::to_string(x + 19) + " " + std::to_string(top + 23) +
+             " v-3 a4 4 0 0 1 8 0 v3\" fill=\"none\" stroke=\"" + std::string(t.muted) +
+             "\" stroke-width=\"1.6\"/>\n")
+        .rect(x + 17, top + 22, 12, 9, 2, t.muted)
+        .text(x + 40, top + 29, 14, t.body, clip(s.url, 110))
+        .rect(kWindowX, top + 48, kWindowW, 1, 0, t.line);
     return top + 49;
 }
 
-void draw_sidebar(Svg& svg, const Snapshot& s, const Palette& p, int top) {
+void draw_sidebar(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
     const int bottom = kWindowY + kWindowH;
     svg.rect(kWindowX, top, kSidebarW, bottom - top - 14, 0, p.wash)
         .rect(kWindowX, bottom - 28, kSidebarW, 28, 14, p.wash)
         .rect(kWindowX + 24, top + 24, 44, 44, 12, p.accent)
         .text(kWindowX + 46, top + 54, 22, "#ffffff", initial_of(s.app),
               "text-anchor=\"middle\" font-weight=\"700\"")
-        .text(kWindowX + 80, top + 43, 15, "#0f172a", clip(s.app, 18), "font-weight=\"600\"")
-        .text(kWindowX + 80, top + 62, 12, "#64748b", format_instant(s.captured_at).substr(0, 10));
+        .text(kWindowX + 80, top + 43, 15, t.heading, clip(s.app, 18), "font-weight=\"600\"")
+        .text(kWindowX + 80, top + 62, 12, t.muted, format_instant(s.captured_at).substr(0, 10));
     int y = top + 104;
     for (const int width : {150, 118, 164, 96, 138}) {
-        svg.rect(kWindowX + 24, y, width, 10, 5, "#cbd5e1");
+        svg.rect(kWindowX + 24, y, width, 10, 5, t.skeleton);
         y += 30;
     }
     y += 12;
-    svg.text(kWindowX + 24, y, 11, "#64748b", "TAGS", "letter-spacing=\"1.5\" font-weight=\"600\"");
+    svg.text(kWindowX + 24, y, 11, t.muted, "TAGS", "letter-spacing=\"1.5\" font-weight=\"600\"");
     y += 12;
     for (std::size_t i = 0; i < s.tags.size() && i < 5; ++i) {
-        draw_chips(svg, kWindowX + 24, y, kSidebarW - 36, {s.tags[i]}, "#ffffff", p.accent);
+        draw_chips(svg, kWindowX + 24, y, kSidebarW - 36, {s.tags[i]}, t.tag, p.accent);
         y += 36;
     }
 }
 
-void draw_content(Svg& svg, const Snapshot& s, const Palette& p, int top) {
+void draw_content(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
     const int left = kWindowX + kSidebarW + 40;
     const int width = kWindowX + kWindowW - left - 40;
     int y = top + 56;
     for (const auto& line : wrap(s.title, 52, 2)) {
-        svg.text(left, y, 28, "#0f172a", line, "font-weight=\"700\"");
+        svg.text(left, y, 28, t.heading, line, "font-weight=\"700\"");
         y += 36;
     }
     svg.rect(left, y - 10, 56, 4, 2, p.accent);
     y += 26;
-    for (const auto& line : wrap(s.summary, 86, 6)) {
-        svg.text(left, y, 16, "#334155", line);
+    for (const auto& line : wrap(s.summary, 96, 6)) {
+        svg.text(left, y, 16, t.body, line);
         y += 26;
     }
     y += 14;
     for (std::size_t i = 0; i < s.bullets.size() && i < 5; ++i) {
-        const auto lines = wrap(s.bullets[i], 80, 2);
+        const auto lines = wrap(s.bullets[i], 90, 2);
         svg.circle(left + 6, y - 5, 4, p.accent);
         for (const auto& line : lines) {
-            svg.text(left + 22, y, 15, "#475569", line);
+            svg.text(left + 22, y, 15, t.muted, line);
             y += 23;
         }
         y += 6;
     }
     const int bottom = kWindowY + kWindowH - 40;
+    // The rest of the page, as blocks of text too small to read.
+    y += 18;
+    for (int block = 0; block < 2 && y + 120 < bottom - 40; ++block) {
+        svg.rect(left, y, width, 104, 12, t.chip);
+        int line_y = y + 24;
+        for (const int share : {88, 72, 94, 60}) {
+            svg.rect(left + 20, line_y, (width - 40) * share / 100, 8, 4, t.skeleton);
+            line_y += 20;
+        }
+        y += 124;
+    }
     if (!s.entities.empty() && y < bottom - 20) {
-        draw_chips(svg, left, bottom - 28, width, s.entities, "#f1f5f9", "#334155");
+        draw_chips(svg, left, bottom - 28, width, s.entities, t.chip, t.body);
     }
 }
 
@@ -283,15 +310,16 @@ void draw_content(Svg& svg, const Snapshot& s, const Palette& p, int top) {
 
 std::string draw_screenshot_svg(const Snapshot& s) {
     const Palette palette = palette_for(s.app);
+    const Theme& theme = palette.dark ? kDark : kLight;
     Svg svg;
     svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"800\" ")
         .raw("viewBox=\"0 0 1280 800\" font-family=\"")
         .raw(kFont)
         .raw("\">\n");
-    draw_frame(svg, s, palette);
-    const int top = draw_address_bar(svg, s, kWindowY + kTitleBarH + 1);
-    draw_sidebar(svg, s, palette, top);
-    draw_content(svg, s, palette, top);
+    draw_frame(svg, s, palette, theme);
+    const int top = draw_address_bar(svg, s, theme, kWindowY + kTitleBarH + 1);
+    draw_sidebar(svg, s, palette, theme, top);
+    draw_content(svg, s, palette, theme, top);
     svg.raw("</svg>\n");
     return svg.str();
 }

@@ -47,6 +47,19 @@ class QuickCaptureFlow : public testing::Test {
         ASSERT_TRUE(xdotool({"key", "super+alt+n"}));
     }
 
+    // The usual start: the other application in front of Tavren's main window, then the
+    // shortcut at (x, y). Returns the quick-capture window once it exists.
+    ::Window open_over_other_app(int x, int y) {
+        for (const auto& step : std::initializer_list<std::function<void()>>{
+                 [&] { start_other_app(); }, [&] { start_tavren(); },
+                 [&] { bring_other_app_to_front(); }, [&] { press_shortcut_at(x, y); }}) {
+            step();
+            if (HasFatalFailure())
+                return None;
+        }
+        return wait_for_quick_capture();
+    }
+
     // The quick-capture window: the program's window that is not the titled main window.
     std::vector<::Window> quick_capture_windows() { return x_.find(own_class, ""); }
 
@@ -76,13 +89,8 @@ class QuickCaptureFlow : public testing::Test {
 };
 
 TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
-    ASSERT_NO_FATAL_FAILURE(start_other_app());
-    ASSERT_NO_FATAL_FAILURE(start_tavren());
-    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
-
-    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
-
-    const ::Window window = wait_for_quick_capture();
+    const ::Window window = open_over_other_app(600, 400);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
     EXPECT_TRUE(wait_until([&] {
         return x_.geometry(window) == Geometry{390, 367, 420, 66};
@@ -95,11 +103,8 @@ TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
 }
 
 TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
-    ASSERT_NO_FATAL_FAILURE(start_other_app());
-    ASSERT_NO_FATAL_FAILURE(start_tavren());
-    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
-    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
-    const ::Window window = wait_for_quick_capture();
+    const ::Window window = open_over_other_app(600, 400);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(wait_until([&] { return x_.active() == window; }));
 
@@ -129,11 +134,8 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
 }
 
 TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
-    ASSERT_NO_FATAL_FAILURE(start_other_app());
-    ASSERT_NO_FATAL_FAILURE(start_tavren());
-    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
-    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
-    const ::Window window = wait_for_quick_capture();
+    const ::Window window = open_over_other_app(600, 400);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{390, 367, 420, 66}; }));
 

@@ -3,36 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "scratch_dir.hpp"
 
 namespace tavren {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_text(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const fs::path& file, std::string_view text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
+using testing_support::read_text;
+using testing_support::write_text;
 
 class KvStoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kv-store-test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path root_;
+    testing_support::ScratchDir scratch_;
+    const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(KvStoreTest, SaveCreatesTheDirectoryAndWritesPrettyJson) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "scratch_dir.hpp"
 
 #include "focus_state.hpp"
 #include "kv_store.hpp"
@@ -18,25 +18,14 @@ namespace fs = std::filesystem;
 class SettingsTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "settings-test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        dir_ = root_ / "com.tavren.app";
         app_.manage<FocusState>();
         app_.manage<KvStores>([this]() -> std::expected<fs::path, std::string> { return dir_; });
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void store_file(std::string_view text) {
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "settings.json") << text;
+        testing_support::write_text(dir_ / "settings.json", text);
     }
-    std::string stored_file() const {
-        std::ifstream in(dir_ / "settings.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string stored_file() const { return testing_support::read_text(dir_ / "settings.json"); }
     std::vector<std::string> registered() const {
         std::vector<std::string> out;
         for (const auto& [shortcut, handler] : fake_.global_shortcuts.registered) {
@@ -45,8 +34,9 @@ class SettingsTest : public testing::Test {
         return out;
     }
 
-    fs::path root_;
-    fs::path dir_;
+    testing_support::ScratchDir scratch_;
+    const fs::path& root_ = scratch_.path();
+    fs::path dir_ = root_ / "com.tavren.app";
     platform::fake::FakeBackend fake_;
     App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener};
 };

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "manifest.hpp"
+
 namespace tavren {
 namespace {
-
-constexpr std::string_view app_identifier = "com.tavren.app";
 
 std::string errno_text(int err) {
     return std::error_code(err, std::generic_category()).message();
@@ -74,7 +74,7 @@ void sync_directory(const std::filesystem::path& dir) {
 std::expected<std::filesystem::path, std::string> app_data_dir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/')
-        return std::filesystem::path(xdg) / app_identifier;
+        return std::filesystem::path(xdg) / manifest().identity.identifier;
 
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0') {
@@ -86,7 +86,7 @@ std::expected<std::filesystem::path, std::string> app_data_dir() {
             "cannot determine the application data directory: no home "
             "directory");
     }
-    return std::filesystem::path(home) / ".local" / "share" / app_identifier;
+    return std::filesystem::path(home) / ".local" / "share" / manifest().identity.identifier;
 }
 
 KvStore::KvStore(std::filesystem::path file) : file_(std::move(file)) {

@@ -5,19 +5,23 @@
 #include <utility>
 
 #include "focus_state.hpp"
+#include "manifest.hpp"
 
 namespace tavren {
 namespace {
 
-// How the program recognises its own windows among running applications (their WM_CLASS).
-constexpr std::string_view own_identifier = "com.tavren.app";
 constexpr platform::Size window_size{420, 66};
 // Where the window goes when the pointer cannot be read.
 constexpr platform::Position fallback_cursor{100, 100};
 
+// How the program recognises itself among running applications (its windows' class).
+std::string_view own_identifier() {
+    return manifest().identity.identifier;
+}
+
 void remember_frontmost_application(App& app) {
     auto frontmost = app.workspace().frontmost_application();
-    if (!frontmost || !frontmost->identifier || *frontmost->identifier == own_identifier)
+    if (!frontmost || !frontmost->identifier || *frontmost->identifier == own_identifier())
         return;
     auto* focus = app.try_state<FocusState>();
     if (focus == nullptr)
@@ -85,7 +89,7 @@ void close_quick_capture(App& app) {
         (void)window->close();
 
     auto previous = take_previous_app(app);
-    if (!previous || previous->bundle_identifier == own_identifier)
+    if (!previous || previous->bundle_identifier == own_identifier())
         return;
     // By process id: an application that quit (even if restarted since) is not activated.
     (void)app.workspace().activate(previous->process_identifier);

@@ -41,7 +41,7 @@ TEST_P(AllowedOrigins, JsonImageAndErrorAnswersCarryTheOrigin) {
     const httplib::Headers headers{{"Origin", GetParam()}, {"Content-Type", "application/json"}};
     const std::string image_path =
         testing_support::body_of(get("/snapshots/range?k=1"))["snapshots"][0]["image_path"];
-    for (const std::string path :
+    for (const std::string& path :
          {std::string("/health"), std::string("/search?q=run&k=30&types=snapshot"),
           "/images/" + image_path.substr(image_path.rfind('/') + 1),
           std::string("/snapshots/missing"), std::string("/search?k=abc")}) {

@@ -1,5 +1,7 @@
 #include "cors.hpp"
 
+#include "text.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -18,19 +20,6 @@ bool is_port(std::string_view text) {
         return false;
     }
     return std::stoi(std::string(text)) <= 65535;
-}
-
-std::string lower_trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    });
-    return out;
 }
 
 }  // namespace
@@ -61,7 +50,7 @@ PreflightVerdict judge_preflight(std::string_view origin, std::string_view metho
     }
     while (!requested_headers.empty()) {
         const auto comma = requested_headers.find(',');
-        const std::string header = lower_trimmed(requested_headers.substr(0, comma));
+        const std::string header = ascii_lower(trim(requested_headers.substr(0, comma)));
         if (!header.empty() && std::find(kAcceptedHeaders.begin(), kAcceptedHeaders.end(),
                                          header) == kAcceptedHeaders.end()) {
             return {false, "Header not allowed: " + header};

@@ -1,5 +1,7 @@
 #include "params.hpp"
 
+#include "text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,21 +10,6 @@
 
 namespace memoryd {
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::string shortest(double value) {
     std::ostringstream out;
@@ -134,7 +121,7 @@ bool QueryParams::flag(std::string_view name, bool fallback) {
     if (!raw) {
         return fallback;
     }
-    const std::string value = lower(trim(*raw));
+    const std::string value = ascii_lower(trim(*raw));
     if (value == "true" || value == "1" || value == "yes" || value == "on") {
         return true;
     }
@@ -181,7 +168,7 @@ std::vector<std::string> QueryParams::choices(std::string_view name,
     std::string_view rest = *raw;
     while (true) {
         const auto comma = rest.find(',');
-        const std::string entry = lower(trim(rest.substr(0, comma)));
+        const std::string entry = ascii_lower(trim(rest.substr(0, comma)));
         if (!entry.empty()) {
             if (std::find(allowed.begin(), allowed.end(), entry) == allowed.end()) {
                 std::string expected;

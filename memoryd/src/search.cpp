@@ -34,14 +34,6 @@ SearchAnswer cut(std::vector<SearchHit> hits, std::size_t k, std::optional<doubl
     return answer;
 }
 
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 }  // namespace
 
 std::optional<std::string_view> goal_id_of(std::string_view text) {
@@ -50,11 +42,8 @@ std::optional<std::string_view> goal_id_of(std::string_view text) {
     if (text.size() < kPrefix.size()) {
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < kPrefix.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != kPrefix[i]) {
-            return std::nullopt;
-        }
+    if (ascii_lower(text.substr(0, kPrefix.size())) != kPrefix) {
+        return std::nullopt;
     }
     return trim(text.substr(kPrefix.size()));
 }

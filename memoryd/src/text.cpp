@@ -50,6 +50,23 @@ bool is_stopword(std::string_view word) {
     return std::binary_search(kStopwords.begin(), kStopwords.end(), word);
 }
 
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string ascii_lower(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out.push_back(lower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
 std::vector<std::string> keyword_terms(std::string_view text) {
     const std::vector<std::string> all = words_of(text);
     std::vector<std::string> terms;

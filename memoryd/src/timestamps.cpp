@@ -1,5 +1,7 @@
 #include "timestamps.hpp"
 
+#include "text.hpp"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -86,16 +88,6 @@ class Cursor {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::optional<Millis> parse_epoch_millis(std::string_view text) {

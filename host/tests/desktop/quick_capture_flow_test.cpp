@@ -60,6 +60,28 @@ class QuickCaptureFlow : public testing::Test {
         return wait_for_quick_capture();
     }
 
+    // The page is running (and listening for its keys) once its card is drawn; the window's
+    // transparent margin reads as black without a compositing manager.
+    bool card_drawn(::Window window) {
+        return wait_until([&] { return (x_.pixel(window, 210, 33).value_or(0) & 0xffffff) != 0; });
+    }
+
+    // Where the card's buttons are: drawn dimmed while the input is empty.
+    static constexpr Geometry buttons{300, 10, 114, 46};
+
+    // The page focuses its input a moment after the card appears; keys typed before that go
+    // nowhere. Types "x" until the buttons light up, which shows the input has the focus (and
+    // now holds at least one x). Remembers how the dimmed buttons look.
+    bool typing_reaches_input(::Window window) {
+        if (!card_drawn(window))
+            return false;
+        dimmed_buttons_ = x_.pixels(window, buttons);
+        return wait_until([&] {
+            xdotool({"type", "x"});
+            return wait_until([&] { return x_.pixels(window, buttons) != dimmed_buttons_; }, 300ms);
+        });
+    }
+
     // The quick-capture window: the program's window that is not the titled main window.
     std::vector<::Window> quick_capture_windows() { return x_.find(own_class, ""); }
 
@@ -86,6 +108,7 @@ class QuickCaptureFlow : public testing::Test {
     std::unique_ptr<Child> other_;
     std::unique_ptr<Child> tavren_;
     ::Window other_window_ = None;
+    std::optional<std::size_t> dimmed_buttons_;
 };
 
 TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
@@ -108,16 +131,7 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(wait_until([&] { return x_.active() == window; }));
 
-    // The page focuses its input a moment after the card appears; keys typed before that go
-    // nowhere. A typed key that enables the card's buttons shows the input has the focus.
-    ASSERT_TRUE(wait_until([&] { return (x_.pixel(window, 210, 33).value_or(0) & 0xffffff) != 0; }))
-        << "the card is never drawn";
-    const Geometry buttons{300, 10, 114, 46};
-    const auto disabled = x_.pixels(window, buttons);
-    ASSERT_TRUE(wait_until([&] {
-        xdotool({"type", "x"});
-        return wait_until([&] { return x_.pixels(window, buttons) != disabled; }, 300ms);
-    })) << "typing never reaches the input";
+    ASSERT_TRUE(typing_reaches_input(window)) << "typing never reaches the input";
 
     ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
     ASSERT_TRUE(xdotool({"type", "hello world"}));
@@ -138,15 +152,28 @@ TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{390, 367, 420, 66}; }));
+    ASSERT_TRUE(typing_reaches_input(window));
 
     // Caps Lock and Num Lock are part of the key state the grab sees; they must not matter.
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
     ASSERT_NO_FATAL_FAILURE(press_shortcut_at(1000, 700));
+    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
 
     EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{790, 667, 420, 66}; }));
-    EXPECT_EQ(quick_capture_windows(), std::vector<::Window>{window});
     EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
-    ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
+    // The same page, still focused and holding its text: deleting what was typed dims the
+    // buttons again. (Holding the shortcut must not count as leaving the window, or the page
+    // would close itself.)
+    ASSERT_TRUE(wait_until([&] {
+        xdotool({"key", "ctrl+a", "BackSpace"});
+        return wait_until([&] { return x_.pixels(window, buttons) == dimmed_buttons_; }, 300ms);
+    }));
+    EXPECT_EQ(quick_capture_windows(), std::vector<::Window>{window});
+
+    // The application in front before the first press is the one that gets the focus back.
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+    EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
 }
 
 TEST_F(QuickCaptureFlow, StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens) {

@@ -5,11 +5,14 @@
 // Events arrive through a GDK event filter, so they are served by GTK's own main loop.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -182,22 +185,120 @@ class X11GlobalShortcuts final : public GlobalShortcuts {
 
     static GdkFilterReturn filter(GdkXEvent* native, GdkEvent*, gpointer data) {
         auto* self = static_cast<X11GlobalShortcuts*>(data);
-        const auto* event = static_cast<const XEvent*>(native);
-        if (event->type != KeyPress && event->type != KeyRelease)
-            return GDK_FILTER_CONTINUE;
-        return self->dispatch(event->xkey) ? GDK_FILTER_REMOVE : GDK_FILTER_CONTINUE;
+        auto* event = static_cast<XEvent*>(native);
+        if (event->type == KeyPress || event->type == KeyRelease)
+            return self->dispatch(event->xkey) ? GDK_FILTER_REMOVE : GDK_FILTER_CONTINUE;
+        if (auto change = focus_change(*event))
+            return self->hide_own_grab(*change) ? GDK_FILTER_REMOVE : GDK_FILTER_CONTINUE;
+        return GDK_FILTER_CONTINUE;
+    }
+
+    // A focus event of one of the program's windows, core or XInput 2 (GDK uses the latter
+    // where it can); `mode` points into the event, so the event can be rewritten in place.
+    struct FocusChange {
+        ::Window window;
+        bool in;
+        int* mode;
+    };
+
+    static std::optional<FocusChange> focus_change(XEvent& event) {
+        if (event.type == FocusIn || event.type == FocusOut)
+            return FocusChange{event.xfocus.window, event.type == FocusIn, &event.xfocus.mode};
+        if (event.type == GenericEvent && event.xcookie.data != nullptr &&
+            (event.xcookie.evtype == XI_FocusIn || event.xcookie.evtype == XI_FocusOut) &&
+            event.xcookie.extension == xinput_opcode(event.xcookie.display)) {
+            auto* focus = static_cast<XIEnterEvent*>(event.xcookie.data);
+            return FocusChange{focus->event, event.xcookie.evtype == XI_FocusIn, &focus->mode};
+        }
+        return std::nullopt;
+    }
+
+    static int xinput_opcode(Display* display) {
+        static const int opcode = [display] {
+            int major = 0, event = 0, error = 0;
+            return XQueryExtension(display, "XInputExtension", &major, &event, &error) ? major : -1;
+        }();
+        return opcode;
+    }
+
+    // While a shortcut's key is held the keyboard is grabbed, and the X server tells the
+    // focused window it lost the focus (mode NotifyGrab) and got it back at the release
+    // (NotifyUngrab). For the quick-capture window that is a loss of focus it answers by
+    // closing, so a second press would close the window it should move. The pair is hidden
+    // when the grab is this program's own shortcut; a focus that really moves elsewhere while
+    // the key is held is still reported, as an ordinary loss of focus.
+    bool hide_own_grab(const FocusChange& change) {
+        constexpr int normal = 0, grab = 1, ungrab = 2, while_grabbed = 3;
+        static_assert(normal == NotifyNormal && grab == NotifyGrab && ungrab == NotifyUngrab &&
+                      while_grabbed == NotifyWhileGrabbed && grab == XINotifyGrab &&
+                      ungrab == XINotifyUngrab && while_grabbed == XINotifyWhileGrabbed);
+        auto hidden = std::ranges::find(hidden_focus_, change.window);
+        if (!change.in && *change.mode == grab) {
+            auto press = queued_own_press();
+            if (!press)
+                return false;
+            if (press != hidden_for_press_)
+                hidden_focus_.clear();
+            hidden_for_press_ = press;
+            hidden_focus_.push_back(change.window);
+            return true;
+        }
+        if (hidden == hidden_focus_.end())
+            return false;
+        if (change.in && *change.mode == ungrab) {
+            hidden_focus_.erase(hidden);
+            return true;
+        }
+        if (!change.in && *change.mode == while_grabbed) {
+            *change.mode = normal;
+            hidden_focus_.erase(hidden);
+        }
+        return false;
+    }
+
+    // The time of a press of a registered shortcut waiting in the event queue, if any. The
+    // grab's focus events come just before the press itself.
+    std::optional<Time> queued_own_press() {
+        Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+        struct Search {
+            const X11GlobalShortcuts* self;
+            std::optional<Time> found;
+        } search{this, std::nullopt};
+        XEvent unused;
+        // The predicate never matches, so nothing leaves the queue: it only looks.
+        XCheckIfEvent(
+            display, &unused,
+            [](Display*, XEvent* event, XPointer arg) -> Bool {
+                auto& search = *reinterpret_cast<Search*>(arg);
+                if (!search.found && event->type == KeyPress && search.self->is_own(event->xkey))
+                    search.found = event->xkey.time;
+                return False;
+            },
+            reinterpret_cast<XPointer>(&search));
+        return search.found;
+    }
+
+    bool is_own(const XKeyEvent& key) const {
+        return std::ranges::any_of(grabs_, [&](const Grab& grab) {
+            return key.window == grab.root && key.keycode == grab.keycode &&
+                   pressed_modifiers(key, grab) == grab.modifiers;
+        });
+    }
+
+    // The modifiers held with the key, leaving out Caps Lock and Num Lock.
+    static unsigned int pressed_modifiers(const XKeyEvent& key, const Grab& grab) {
+        const unsigned int relevant =
+            ShiftMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask | Mod4Mask | Mod5Mask;
+        return key.state & relevant & ~grab.num_lock;
     }
 
     bool dispatch(const XKeyEvent& key) {
-        const unsigned int relevant = ShiftMask | ControlMask | Mod1Mask | Mod2Mask | Mod3Mask |
-                                      Mod4Mask | Mod5Mask | LockMask;
         for (auto& grab : grabs_) {
             if (key.window != grab.root || key.keycode != grab.keycode)
                 continue;
             ShortcutEvent event{.time = static_cast<std::uint32_t>(key.time)};
             if (key.type == KeyPress) {
-                const unsigned int state = key.state & relevant & ~(LockMask | grab.num_lock);
-                if (state != grab.modifiers)
+                if (pressed_modifiers(key, grab) != grab.modifiers)
                     continue;
                 // Holding the key sends a stream of presses (auto-repeat, no releases between
                 // them): one hold is one event. A press long after the last one is a new hold
@@ -225,6 +326,9 @@ class X11GlobalShortcuts final : public GlobalShortcuts {
     }
 
     std::vector<Grab> grabs_;
+    // Windows whose NotifyGrab loss of focus was hidden, and the press it came with.
+    std::vector<::Window> hidden_focus_;
+    std::optional<Time> hidden_for_press_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 // so every press creates its window anew. Runs on a display of its own (scripts/with-display).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -34,6 +36,30 @@ std::vector<long long> stamps(const std::string& text, const std::string& prefix
             out.push_back(std::stoll(line.substr(prefix.size())));
     }
     return out;
+}
+
+// How many web processes the program has started (WebKit's helpers are its children).
+int web_processes(pid_t parent) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (comm) state ppid ...: the name may hold spaces, so read from its closing ")".
+        const auto close = line.rfind(')');
+        const auto open = line.find('(');
+        if (close == std::string::npos || open == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent &&
+            line.substr(open + 1, close - open - 1).starts_with("WebKitWebProces"))
+            ++count;
+    }
+    return count;
 }
 
 long long now_ns() {
@@ -131,6 +157,11 @@ int main() {
         Child host({bench_host_binary()}, home.env(), home.root(), "tavren");
         if (!wait_until([&] { return !x.find("com.tavren.app", "Tavren").empty(); }, 30s)) {
             fail("Tavren did not start", host);
+        }
+        // Measured as a user meets it: start-up has settled, and with it the web process
+        // started ahead for the quick-capture window (the main window has the other).
+        if (!wait_until([&] { return web_processes(host.pid()) >= 2; }, 30s)) {
+            fail("the web process for the quick-capture window was never started", host);
         }
         capture = measure(
             host, {"page_started", "input_focused"},

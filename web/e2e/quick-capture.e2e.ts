@@ -218,7 +218,8 @@ describe("closing", () => {
     const target = await openCard({ clock: true });
     const { page } = target;
     const blur = () => page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 10);
+    // Far enough ahead that a busy machine has not passed it before the call arrives.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
     // A window manager that takes the pointer for the move takes the keyboard focus with it.
     await page.mouse.click(200, 2);
     await blur();
@@ -255,7 +256,8 @@ describe("capturing", () => {
     const { page, input } = target;
     await input.fill("  hello world  ");
     // From here the page's time moves only when the test moves it.
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 10);
+    // Far enough ahead that a busy machine has not passed it before the call arrives.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
     await page.getByRole("button", { name: "Capture memory" }).click();
     await banner(page).waitFor();
     expect(await target.calls("capture_memory")).toEqual([

@@ -16,7 +16,6 @@ target_compile_definitions(tavren_foundation_desktop_tests PRIVATE
   TAVREN_PROBE_BINARY="$<TARGET_FILE:tavren-probe>")
 add_dependencies(tavren_foundation_desktop_tests tavren tavren-probe)
 
-# One ctest entry per case, each on a display of its own (DISPLAY cleared: never the user's).
 foreach(case
     MainWindowOpensAtItsSizeAndKeepsItsMinimum
     MainWindowShowsTheInterface
@@ -26,9 +25,6 @@ foreach(case
     ExternalLinksGoToTheSystemOpener
     DragRegionsMoveTheWindow
     APageOfAnotherOriginGetsNoAnswer)
-  add_test(NAME host.desktop.Foundation.${case}
-           COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/with-display"
-                   "$<TARGET_FILE:tavren_foundation_desktop_tests>" "--gtest_filter=Desktop.${case}")
-  set_tests_properties(host.desktop.Foundation.${case} PROPERTIES
-    LABELS desktop TIMEOUT 120 ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+  tavren_add_desktop_test(host.desktop.Foundation.${case} tavren_foundation_desktop_tests
+                          Desktop.${case})
 endforeach()

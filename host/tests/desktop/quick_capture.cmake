@@ -20,18 +20,12 @@ add_executable(tavren_quick_capture_desktop_tests
 target_link_libraries(tavren_quick_capture_desktop_tests PRIVATE tavren_desktop_session
                                                                  GTest::gtest_main)
 
-# One ctest entry per flow, each on its own display. DISPLAY is cleared so the tests never
-# press keys or move the pointer on a desktop someone is using.
 foreach(flow
     OpensCentredOnThePointerAboveOthersAndFocused
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess)
-  add_test(NAME host.desktop.QuickCaptureFlow.${flow}
-           COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/with-display"
-                   "$<TARGET_FILE:tavren_quick_capture_desktop_tests>"
-                   "--gtest_filter=QuickCaptureFlow.${flow}")
-  set_tests_properties(host.desktop.QuickCaptureFlow.${flow} PROPERTIES
-    LABELS desktop TIMEOUT 180 ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+  tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
+                          QuickCaptureFlow.${flow})
 endforeach()

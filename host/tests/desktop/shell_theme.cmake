@@ -6,10 +6,6 @@ target_link_libraries(tavren_shell_theme_desktop_tests PRIVATE tavren_desktop_se
                                                                GTest::gtest_main)
 
 foreach(scheme light dark)
-  add_test(NAME host.desktop.ShellTheme.${scheme}
-           COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../../scripts/with-display"
-                   "$<TARGET_FILE:tavren_shell_theme_desktop_tests>"
-                   "--gtest_filter=Schemes/ShellTheme.*/${scheme}")
-  set_tests_properties(host.desktop.ShellTheme.${scheme} PROPERTIES
-    LABELS desktop TIMEOUT 120 ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+  tavren_add_desktop_test(host.desktop.ShellTheme.${scheme} tavren_shell_theme_desktop_tests
+                          Schemes/ShellTheme.*/${scheme})
 endforeach()

@@ -62,6 +62,15 @@ class GtkWindowImpl final : public Window {
     void destroy_now() { gtk_widget_destroy(window_); }
 
   private:
+    void pin_size(int width, int height) {
+        GdkGeometry hints{};
+        hints.min_width = hints.max_width = width;
+        hints.min_height = hints.max_height = height;
+        gtk_window_set_geometry_hints(
+            GTK_WINDOW(window_), nullptr, &hints,
+            static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    }
+
     static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                                WebKitScriptMessageReply* reply, gpointer self);
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -173,17 +182,14 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
     connect(view_, "button-release-event", +on_button, this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-    // A window the user cannot resize takes its size from its content's request; a resizable
-    // one starts at its default size and keeps the minimum as a hint to the window manager.
-    gtk_window_set_resizable(GTK_WINDOW(window_), spec_.resizable);
-    if (spec_.resizable) {
-        gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(spec_.size.width),
-                                    static_cast<int>(spec_.size.height));
-    } else {
-        gtk_widget_set_size_request(GTK_WIDGET(view_), static_cast<int>(spec_.size.width),
-                                    static_cast<int>(spec_.size.height));
-    }
-    if (spec_.min_size) {
+    // A window the user cannot resize is pinned by equal minimum and maximum hints rather than
+    // by GTK's non-resizable mode: that mode sizes the window to the web view's natural size,
+    // which follows the page's contents, so a page could grow its window but never shrink it.
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(spec_.size.width),
+                                static_cast<int>(spec_.size.height));
+    if (!spec_.resizable) {
+        pin_size(static_cast<int>(spec_.size.width), static_cast<int>(spec_.size.height));
+    } else if (spec_.min_size) {
         GdkGeometry hints{};
         hints.min_width = static_cast<int>(spec_.min_size->width);
         hints.min_height = static_cast<int>(spec_.min_size->height);
@@ -211,7 +217,7 @@ Result GtkWindowImpl::set_inner_size(Size size) {
     if (width <= 0 || height <= 0)
         return std::unexpected("window size must be positive");
     if (!spec_.resizable)
-        gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+        pin_size(width, height);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
     return {};
 }

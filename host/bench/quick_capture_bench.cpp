@@ -85,11 +85,29 @@ struct Series {
     std::exit(1);
 }
 
+// The first moment the new window shows something at its centre (it reads as black until its
+// web view has drawn).
+struct Drawn {
+    XSession& x;
+    std::function<::Window()> window;
+    bool operator()() const {
+        const ::Window shown = window();
+        if (shown == None)
+            return false;
+        const auto size = x.geometry(shown);
+        if (!size)
+            return false;
+        const auto centre = x.pixel(shown, size->width / 2, size->height / 2);
+        return centre && (*centre & 0xffffff) != 0;
+    }
+};
+
 // Presses the shortcut `warm_up + presses` times at changing pointer positions, waits after
-// each press for a line of every one of `moments` (the last is the one that ends the press),
-// sends Escape and waits for `closed`. The times are from the press to each moment.
+// each press for a line of every one of `moments` and for the window to be drawn, sends Escape
+// and waits for the window to be gone. The times are from the press to each moment; "drawn"
+// is when the window first showed its content.
 std::map<std::string, Series> measure(Child& child, const std::vector<std::string>& moments,
-                                      const std::function<bool()>& closed,
+                                      const Drawn& drawn,
                                       const std::function<void()>& before_press) {
     std::map<std::string, Series> series;
     for (int i = 0; i < warm_up_presses + presses; ++i) {
@@ -99,25 +117,29 @@ std::map<std::string, Series> measure(Child& child, const std::vector<std::strin
         const long long pressed = now_ns();
         xdotool({"key", "super+alt+n"});
         std::map<std::string, std::vector<long long>> seen;
-        const bool all_seen = wait_until(
-            [&] {
-                const std::string out = child.out();
-                for (const auto& moment : moments)
-                    seen[moment] = stamps(out, moment);
-                return std::ranges::all_of(moments, [&](const std::string& moment) {
-                    return static_cast<int>(seen[moment].size()) > i;
-                });
-            },
-            30s);
-        if (!all_seen)
-            fail("no \"" + moments.back() + "\" after press " + std::to_string(i + 1), child);
+        long long drawn_at = 0;
+        const auto deadline = Clock::now() + 30s;
+        bool finished = false;
+        while (!finished && Clock::now() < deadline) {
+            if (drawn_at == 0 && drawn())
+                drawn_at = now_ns();
+            const std::string out = child.out();
+            for (const auto& moment : moments)
+                seen[moment] = stamps(out, moment);
+            finished = drawn_at != 0 && std::ranges::all_of(moments, [&](const auto& moment) {
+                           return static_cast<int>(seen[moment].size()) > i;
+                       });
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!finished)
+            fail("press " + std::to_string(i + 1) + " never finished", child);
         if (i >= warm_up_presses) {
-            for (const auto& moment : moments) {
+            for (const auto& moment : moments)
                 series[moment].ms.push_back((seen[moment][i] - pressed) / 1e6);
-            }
+            series["drawn"].ms.push_back((drawn_at - pressed) / 1e6);
         }
         xdotool({"key", "Escape"});
-        if (!wait_until(closed, 10s))
+        if (!wait_until([&] { return drawn.window() == None; }, 10s))
             fail("the window did not close", child);
     }
     return series;
@@ -141,15 +163,17 @@ int main() {
         wait_until([&] { return x.active() == other_window; });
     };
 
-    Series floor;
+    std::map<std::string, Series> floor;
     {
         Child bare({bare_webview_binary()}, home.env(), home.root(), "floor");
         if (!wait_until([&] { return bare.out().find("ready") != std::string::npos; })) {
             fail("the floor program did not start", bare);
         }
-        floor = measure(
-            bare, {"opened"}, [&] { return x.find("Tavren-bench-floor").empty(); },
-            bring_other_to_front)["opened"];
+        const Drawn drawn{x, [&] {
+                              auto windows = x.find("Tavren-bench-floor");
+                              return windows.empty() ? None : windows.front();
+                          }};
+        floor = measure(bare, {"opened"}, drawn, bring_other_to_front);
     }
 
     std::map<std::string, Series> capture;
@@ -163,9 +187,11 @@ int main() {
         if (!wait_until([&] { return web_processes(host.pid()) >= 2; }, 30s)) {
             fail("the web process for the quick-capture window was never started", host);
         }
-        capture = measure(
-            host, {"page_started", "input_focused"},
-            [&] { return x.find("com.tavren.app", "").empty(); }, bring_other_to_front);
+        const Drawn drawn{x, [&] {
+                              auto windows = x.find("com.tavren.app", "");
+                              return windows.empty() ? None : windows.front();
+                          }};
+        capture = measure(host, {"page_started", "input_focused"}, drawn, bring_other_to_front);
     }
 
     std::printf(
@@ -184,13 +210,16 @@ int main() {
     Series page;
     for (size_t i = 0; i < focused.ms.size(); ++i)
         page.ms.push_back(focused.ms[i] - started.ms[i]);
-    row("floor: bare GTK window + empty web view", floor);
+    row("floor: bare GTK window + empty web view", floor["opened"]);
     row("quick-capture window, input focused", focused);
     row("  of which: press to the page's first script", started);
     row("  of which: first script to focused input", page);
-    const double ratio = focused.median() / floor.median();
+    const double ratio = focused.median() / floor["opened"].median();
     std::printf("| %-44s | %8.2fx | %9s | %9s |\n", "ratio to the floor (aim: at most 1.5x)", ratio,
                 "", "");
-    std::printf("(the page waits a fixed 100 ms before it focuses its input)\n");
+    row("the card first drawn on screen", capture["drawn"]);
+    std::printf(
+        "(the page waits a fixed 100 ms before it focuses its input; without a GPU,\n"
+        " WebKit's DMA-BUF renderer adds the wait for the card's first frame)\n");
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -375,6 +377,28 @@ fs::path tavren_binary() {
 }
 fs::path other_app_binary() {
     return OTHER_APP_BINARY;
+}
+
+std::string command_output(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer;
+        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+            output += buffer.data();
+        pclose(pipe);
+    }
+    return output;
+}
+
+void screenshot(::Window window, const fs::path& file) {
+    command_output("import -window " + std::to_string(window) + " '" + file.string() +
+                   "' 2>/dev/null");
+}
+
+std::string image_info(const fs::path& file, const std::string& format, const std::string& crop) {
+    const auto region = crop.empty() ? std::string() : " -crop " + crop;
+    return command_output("convert '" + file.string() + "'" + region + " -format '" + format +
+                          "' info: 2>/dev/null");
 }
 
 }  // namespace tavren::desktop

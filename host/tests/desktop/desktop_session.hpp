@@ -46,6 +46,16 @@ class Child {
     std::filesystem::path out_path_, err_path_;
 };
 
+// What a shell command printed on its standard output; empty when it could not run.
+std::string command_output(const std::string& command);
+
+// Screenshots of windows, read back through ImageMagick. `image_info` answers one of its
+// `-format` expressions ("%k" colours, "%[pixel:p{x,y}]"), of the region `crop` when given
+// ("WxH+X+Y"); empty when the file cannot be read.
+void screenshot(::Window window, const std::filesystem::path& file);
+std::string image_info(const std::filesystem::path& file, const std::string& format,
+                       const std::string& crop = "");
+
 // Runs xdotool with these arguments and waits for it; true on success.
 bool xdotool(const std::vector<std::string>& args);
 

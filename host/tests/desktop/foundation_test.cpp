@@ -4,8 +4,6 @@
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "desktop_session.hpp"
@@ -37,22 +35,10 @@ void close_window(XSession& x, ::Window window) {
     XFlush(x.display());
 }
 
-std::string run_command(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> buffer;
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-            output += buffer.data();
-        pclose(pipe);
-    }
-    return output;
-}
-
 // How many colours a screenshot of the window has: 1 for a blank one.
 int colour_count(::Window window, const fs::path& file) {
-    const auto id = std::to_string(window);
-    run_command("import -window " + id + " '" + file.string() + "' 2>/dev/null");
-    const auto count = run_command("convert '" + file.string() + "' -format %k info: 2>/dev/null");
+    screenshot(window, file);
+    const auto count = image_info(file, "%k");
     return count.empty() ? 0 : std::stoi(count);
 }
 

@@ -2,8 +2,6 @@
 // GTK's dark theme makes WebKit report a preference for dark, which the pages follow.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "desktop_session.hpp"
@@ -12,17 +10,6 @@ namespace tavren::desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string run_command(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> buffer;
-        while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-            output += buffer.data();
-        pclose(pipe);
-    }
-    return output;
-}
 
 struct ThemeCase {
     const char* name;
@@ -52,14 +39,11 @@ TEST_P(ShellTheme, MainWindowFollowsTheSystemScheme) {
     // Below the header, inside the page region, nothing but the background is drawn; the header
     // row holds the logo and the navigation, so it has many colours.
     const auto shot = home.root() / (std::string(theme.name) + ".png");
-    const auto id = std::to_string(window);
     std::string background, header_colours;
     const bool painted = wait_until([&] {
-        run_command("import -window " + id + " '" + shot.string() + "' 2>/dev/null");
-        background = run_command("convert '" + shot.string() +
-                                 "' -format '%[pixel:p{20,780}]' info: 2>/dev/null");
-        header_colours = run_command("convert '" + shot.string() +
-                                     "' -crop 600x60+0+20 -format %k info: 2>/dev/null");
+        screenshot(window, shot);
+        background = image_info(shot, "%[pixel:p{20,780}]");
+        header_colours = image_info(shot, "%k", "600x60+0+20");
         return background == theme.background && !header_colours.empty() &&
                std::stoi(header_colours) > 8;
     });

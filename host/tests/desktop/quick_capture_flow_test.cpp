@@ -139,6 +139,16 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
     EXPECT_TRUE(wait_until([&] { return tavren_->out() == "Capturing memory: hello world\n"; }))
         << tavren_->out();
+    // The window grows by the "Saved successfully" banner, and shrinks back once it is gone.
+    std::optional<Geometry> geometry;
+    EXPECT_TRUE(wait_until([&] {
+        return (geometry = x_.geometry(window)) && geometry->height == 98;
+    })) << "height "
+        << (geometry ? geometry->height : 0);
+    EXPECT_TRUE(wait_until([&] {
+        return (geometry = x_.geometry(window)) && geometry->height == 66;
+    })) << "height "
+        << (geometry ? geometry->height : 0);
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));

@@ -116,7 +116,7 @@ class Shell {
     // Ends the event loop; `run` returns once the current handler has finished.
     virtual void quit() = 0;
     // The window is owned by the shell; the pointer stays valid until the window is closed.
-    virtual std::expected<Window*, std::string> create_window(const WindowSpec& spec) = 0;
+    virtual std::expected<Window*, std::string> create_window(const WindowSpec& properties) = 0;
     // nullptr when no open window has this label.
     virtual Window* window(std::string_view label) = 0;
 };

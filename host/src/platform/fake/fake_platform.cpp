@@ -26,11 +26,15 @@ std::string describe(const Shortcut& shortcut) {
     return text + shortcut.key;
 }
 
-FakeWindow::FakeWindow(FakeShell& shell, WindowSpec spec)
-    : shell_(shell), spec_(std::move(spec)), size_(spec_.size), position_(spec_.position) {}
+FakeWindow::FakeWindow(FakeShell& shell, WindowSpec properties)
+    : shell_(shell),
+      properties_(std::move(properties)),
+      size_(properties_.size),
+      position_(properties_.position) {}
 
 Result FakeWindow::record(const std::string& operation, const std::string& detail) {
-    shell_.calls.push_back(spec_.label + " " + operation + (detail.empty() ? "" : " " + detail));
+    shell_.calls.push_back(properties_.label + " " + operation +
+                           (detail.empty() ? "" : " " + detail));
     if (auto failure = shell_.failures.find(operation); failure != shell_.failures.end()) {
         return std::unexpected(failure->second);
     }
@@ -66,7 +70,7 @@ Result FakeWindow::close() {
     if (!result)
         return result;
     auto& shell = shell_;
-    const auto label = spec_.label;
+    const auto label = properties_.label;
     shell.windows_.erase(label);  // destroys *this
     if (shell.config && shell.config->window_closed)
         shell.config->window_closed(label);
@@ -79,8 +83,8 @@ Result FakeShell::run(ShellConfig run_config) {
         return std::unexpected(failure->second);
     }
     config = std::move(run_config);
-    for (const auto& spec : config->windows) {
-        if (auto created = create_window(spec); !created)
+    for (const auto& properties : config->windows) {
+        if (auto created = create_window(properties); !created)
             return std::unexpected(created.error());
     }
     if (config->setup) {
@@ -92,16 +96,16 @@ Result FakeShell::run(ShellConfig run_config) {
     return {};
 }
 
-std::expected<Window*, std::string> FakeShell::create_window(const WindowSpec& spec) {
-    calls.push_back("create " + spec.label);
+std::expected<Window*, std::string> FakeShell::create_window(const WindowSpec& properties) {
+    calls.push_back("create " + properties.label);
     if (auto failure = failures.find("create"); failure != failures.end()) {
         return std::unexpected(failure->second);
     }
-    if (windows_.contains(spec.label)) {
-        return std::unexpected("a window labelled \"" + spec.label + "\" already exists");
+    if (windows_.contains(properties.label)) {
+        return std::unexpected("a window labelled \"" + properties.label + "\" already exists");
     }
-    auto& slot = windows_[spec.label];
-    slot = std::make_unique<FakeWindow>(*this, spec);
+    auto& slot = windows_[properties.label];
+    slot = std::make_unique<FakeWindow>(*this, properties);
     return slot.get();
 }
 

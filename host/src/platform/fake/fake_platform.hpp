@@ -13,8 +13,8 @@ class FakeShell;
 
 class FakeWindow final : public Window {
   public:
-    FakeWindow(FakeShell& shell, WindowSpec spec);
-    const std::string& label() const override { return spec_.label; }
+    FakeWindow(FakeShell& shell, WindowSpec properties);
+    const std::string& label() const override { return properties_.label; }
     Result set_inner_size(Size size) override;
     Result set_position(Position position) override;
     Result show() override;
@@ -22,7 +22,7 @@ class FakeWindow final : public Window {
     Result close() override;
     Result start_dragging() override;
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSpec& properties() const { return properties_; }
     Size size() const { return size_; }
     std::optional<Position> position() const { return position_; }
 
@@ -30,7 +30,7 @@ class FakeWindow final : public Window {
     Result record(const std::string& operation, const std::string& detail = {});
 
     FakeShell& shell_;
-    WindowSpec spec_;
+    WindowSpec properties_;
     Size size_;
     std::optional<Position> position_;
 };
@@ -41,7 +41,7 @@ class FakeShell final : public Shell {
     // an event loop, and returns.
     Result run(ShellConfig config) override;
     void quit() override { calls.push_back("quit"); }
-    std::expected<Window*, std::string> create_window(const WindowSpec& spec) override;
+    std::expected<Window*, std::string> create_window(const WindowSpec& properties) override;
     Window* window(std::string_view label) override;
     FakeWindow* fake_window(std::string_view label);
 

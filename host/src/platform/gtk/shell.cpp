@@ -50,8 +50,8 @@ class GtkShell;
 
 class GtkWindowImpl final : public Window {
   public:
-    GtkWindowImpl(GtkShell& shell, const WindowSpec& spec);
-    const std::string& label() const override { return spec_.label; }
+    GtkWindowImpl(GtkShell& shell, const WindowSpec& properties);
+    const std::string& label() const override { return properties_.label; }
     Result set_inner_size(Size size) override;
     Result set_position(Position position) override;
     Result show() override;
@@ -82,7 +82,7 @@ class GtkWindowImpl final : public Window {
     static void on_destroy(GtkWidget*, gpointer self);
 
     GtkShell& shell_;
-    WindowSpec spec_;
+    WindowSpec properties_;
     GObjectPtr<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;  // owned by GTK (a toplevel); destroyed by close()
     WebKitWebView* view_ = nullptr;
@@ -106,7 +106,7 @@ class GtkShell final : public Shell {
 
     Result run(ShellConfig config) override;
     void quit() override;
-    std::expected<Window*, std::string> create_window(const WindowSpec& spec) override;
+    std::expected<Window*, std::string> create_window(const WindowSpec& properties) override;
     Window* window(std::string_view label) override;
 
     const ShellConfig& config() const { return config_; }
@@ -137,9 +137,9 @@ class GtkShell final : public Shell {
 
 // --- windows -------------------------------------------------------------------------------
 
-GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
+GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& properties)
     : shell_(shell),
-      spec_(spec),
+      properties_(properties),
       content_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
     for (const auto& source : shell_.config().page_scripts) {
         const std::unique_ptr<WebKitUserScript, FreeWith<webkit_user_script_unref>> script(
@@ -151,11 +151,11 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
     connect(content_.get(), "script-message-with-reply-received::tavren", +on_message, this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window_), spec_.title.c_str());
-    gtk_window_set_decorated(GTK_WINDOW(window_), spec_.decorated);
-    gtk_window_set_keep_above(GTK_WINDOW(window_), spec_.always_on_top);
-    gtk_window_set_focus_on_map(GTK_WINDOW(window_), spec_.focused);
-    if (spec_.transparent) {
+    gtk_window_set_title(GTK_WINDOW(window_), properties_.title.c_str());
+    gtk_window_set_decorated(GTK_WINDOW(window_), properties_.decorated);
+    gtk_window_set_keep_above(GTK_WINDOW(window_), properties_.always_on_top);
+    gtk_window_set_focus_on_map(GTK_WINDOW(window_), properties_.focused);
+    if (properties_.transparent) {
         if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window_))) {
             gtk_widget_set_visual(window_, visual);
         }
@@ -172,7 +172,7 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
             WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_.web_context(),
                                          "user-content-manager", content_.get(), nullptr));
     }
-    if (spec_.transparent) {
+    if (properties_.transparent) {
         const GdkRGBA clear{0, 0, 0, 0};
         webkit_web_view_set_background_color(view_, &clear);
     }
@@ -185,27 +185,28 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& spec)
     // A window the user cannot resize is pinned by equal minimum and maximum hints rather than
     // by GTK's non-resizable mode: that mode sizes the window to the web view's natural size,
     // which follows the page's contents, so a page could grow its window but never shrink it.
-    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(spec_.size.width),
-                                static_cast<int>(spec_.size.height));
-    if (!spec_.resizable) {
-        pin_size(static_cast<int>(spec_.size.width), static_cast<int>(spec_.size.height));
-    } else if (spec_.min_size) {
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(properties_.size.width),
+                                static_cast<int>(properties_.size.height));
+    if (!properties_.resizable) {
+        pin_size(static_cast<int>(properties_.size.width),
+                 static_cast<int>(properties_.size.height));
+    } else if (properties_.min_size) {
         GdkGeometry hints{};
-        hints.min_width = static_cast<int>(spec_.min_size->width);
-        hints.min_height = static_cast<int>(spec_.min_size->height);
+        hints.min_width = static_cast<int>(properties_.min_size->width);
+        hints.min_height = static_cast<int>(properties_.min_size->height);
         gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
     }
-    if (spec_.position) {
-        gtk_window_move(GTK_WINDOW(window_), static_cast<int>(spec_.position->x),
-                        static_cast<int>(spec_.position->y));
+    if (properties_.position) {
+        gtk_window_move(GTK_WINDOW(window_), static_cast<int>(properties_.position->x),
+                        static_cast<int>(properties_.position->y));
     } else {
         gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
     }
     connect(window_, "destroy", +on_destroy, this);
 
-    webkit_web_view_load_uri(view_, (own_origin() + "/" + spec_.route).c_str());
+    webkit_web_view_load_uri(view_, (own_origin() + "/" + properties_.route).c_str());
     gtk_widget_show_all(window_);
-    if (spec_.focused) {
+    if (properties_.focused) {
         gtk_widget_grab_focus(GTK_WIDGET(view_));
         gtk_window_present(GTK_WINDOW(window_));
     }
@@ -216,7 +217,7 @@ Result GtkWindowImpl::set_inner_size(Size size) {
     const int height = static_cast<int>(size.height);
     if (width <= 0 || height <= 0)
         return std::unexpected("window size must be positive");
-    if (!spec_.resizable)
+    if (!properties_.resizable)
         pin_size(width, height);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
     return {};
@@ -270,7 +271,7 @@ gboolean GtkWindowImpl::on_message(WebKitUserContentManager*, JSCValue* message,
                                    WebKitScriptMessageReply* reply, gpointer self) {
     auto& window = *static_cast<GtkWindowImpl*>(self);
     BridgeCall call{.origin = origin_of(webkit_web_view_get_uri(window.view_)),
-                    .window_label = window.spec_.label};
+                    .window_label = window.properties_.label};
     if (jsc_value_is_string(message)) {
         GCharPtr text(jsc_value_to_string(message));
         call.body = text.get();
@@ -322,7 +323,7 @@ gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
 
 void GtkWindowImpl::on_destroy(GtkWidget*, gpointer self) {
     auto& window = *static_cast<GtkWindowImpl*>(self);
-    window.shell_.forget(window.spec_.label);  // deletes `window`
+    window.shell_.forget(window.properties_.label);  // deletes `window`
 }
 
 // --- the shell -----------------------------------------------------------------------------
@@ -400,8 +401,8 @@ Result GtkShell::run(ShellConfig config) {
     set_up_web_context();
     set_up_icons();
 
-    for (const auto& spec : config_.windows) {
-        if (auto created = create_window(spec); !created) {
+    for (const auto& properties : config_.windows) {
+        if (auto created = create_window(properties); !created) {
             destroy_windows();
             return std::unexpected(created.error());
         }
@@ -447,17 +448,17 @@ void GtkShell::quit() {
         gtk_main_quit();
 }
 
-std::expected<Window*, std::string> GtkShell::create_window(const WindowSpec& spec) {
+std::expected<Window*, std::string> GtkShell::create_window(const WindowSpec& properties) {
     if (!web_context_)
         return std::unexpected("the application is not running");
-    if (windows_.contains(spec.label)) {
-        return std::unexpected("a window labelled \"" + spec.label + "\" already exists");
+    if (windows_.contains(properties.label)) {
+        return std::unexpected("a window labelled \"" + properties.label + "\" already exists");
     }
-    if (spec.size.width <= 0 || spec.size.height <= 0) {
+    if (properties.size.width <= 0 || properties.size.height <= 0) {
         return std::unexpected("window size must be positive");
     }
-    auto& slot = windows_[spec.label];
-    slot = std::make_unique<GtkWindowImpl>(*this, spec);
+    auto& slot = windows_[properties.label];
+    slot = std::make_unique<GtkWindowImpl>(*this, properties);
     return slot.get();
 }
 

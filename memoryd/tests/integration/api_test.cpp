@@ -182,7 +182,10 @@ TEST(Api, SearchResultsAreScoredSortedAndCutAtK) {
         EXPECT_TRUE(r["bm25_score"].is_number());
     }
     EXPECT_EQ(search("training plan", 1)["results"].size(), 1U);
-    for (const auto& r : search("training plan", 30, "&threshold=0.8")["results"]) {
+    // The answer is held in a variable: a range-for over a member of a temporary reads freed
+    // memory before C++23's lifetime extension, which this compiler lacks.
+    const auto strict = search("training plan", 30, "&threshold=0.8");
+    for (const auto& r : strict["results"]) {
         EXPECT_GE(r["similarity"].get<double>(), 0.8);
     }
 }
@@ -238,8 +241,8 @@ TEST(Api, SimilarItemsExcludeTheSourceAndHonourKAndThreshold) {
         }
     }
     EXPECT_EQ(body_of(get("/search/similar?snapshot_id=" + id + "&k=2"))["similar"].size(), 2U);
-    for (const auto& s :
-         body_of(get("/search/similar?snapshot_id=" + id + "&threshold=0.95"))["similar"]) {
+    const auto close = body_of(get("/search/similar?snapshot_id=" + id + "&threshold=0.95"));
+    for (const auto& s : close["similar"]) {
         EXPECT_GE(s["similarity"].get<double>(), 0.95);
     }
 }

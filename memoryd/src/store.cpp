@@ -150,6 +150,10 @@ auto first_row(sqlite::Statement& q, Read read) -> std::optional<decltype(read(q
     return out;
 }
 
+std::size_t count_from_row(const sqlite::Statement& q) {
+    return static_cast<std::size_t>(q.integer(0));
+}
+
 Goal goal_from_row(const sqlite::Statement& q) {
     return {q.text(0), q.text(1), q.text(2)};
 }
@@ -402,9 +406,7 @@ std::size_t Store::keyword_match_count(std::string_view expression, std::size_t 
     auto& q = statement(
         "SELECT count(*) FROM (SELECT 1 FROM snapshots_fts WHERE snapshots_fts MATCH ?1 LIMIT ?2)");
     q.bind(1, expression).bind(2, static_cast<std::int64_t>(cap) + 1);
-    const std::size_t count = q.step() ? static_cast<std::size_t>(q.integer(0)) : 0;
-    q.reset();
-    return count;
+    return first_row(q, count_from_row).value_or(0);
 }
 
 std::optional<Goal> Store::goal(std::string_view id) {
@@ -442,9 +444,7 @@ std::size_t Store::goal_hit_count(std::string_view goal_id, const TimeWindow& wi
         "SELECT count(*) FROM goal_links "
         "WHERE goal_id = ?1 AND captured_at BETWEEN ?2 AND ?3 AND relevance >= ?4");
     q.bind(1, goal_id).bind(2, window.start).bind(3, window.end).bind(4, min_relevance);
-    const std::size_t count = q.step() ? static_cast<std::size_t>(q.integer(0)) : 0;
-    q.reset();
-    return count;
+    return first_row(q, count_from_row).value_or(0);
 }
 
 std::optional<Image> Store::image(std::string_view name) {

@@ -257,9 +257,17 @@ class X11GlobalShortcuts final : public GlobalShortcuts {
     }
 
     // The time of a press of a registered shortcut waiting in the event queue, if any. The
-    // grab's focus events come just before the press itself.
+    // grab's focus events come just before the press itself, which on a busy connection may
+    // not have been read yet: one round trip brings in everything the server sent before it.
     std::optional<Time> queued_own_press() {
         Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+        if (auto found = find_queued_own_press(display))
+            return found;
+        XSync(display, False);
+        return find_queued_own_press(display);
+    }
+
+    std::optional<Time> find_queued_own_press(Display* display) const {
         struct Search {
             const X11GlobalShortcuts* self;
             std::optional<Time> found;

@@ -75,7 +75,18 @@ class QuickCaptureFlow : public testing::Test {
     bool typing_reaches_input(::Window window) {
         if (!card_drawn(window))
             return false;
-        dimmed_buttons_ = x_.pixels(window, buttons);
+        // The card fades in: only once its buttons read the same twice in a row is a change a
+        // sign of typing rather than of the fade.
+        auto previous = x_.pixels(window, buttons);
+        if (!wait_until([&] {
+                std::this_thread::sleep_for(150ms);
+                auto now = x_.pixels(window, buttons);
+                const bool settled = now == previous;
+                previous = std::move(now);
+                return settled;
+            }))
+            return false;
+        dimmed_buttons_ = previous;
         return wait_until([&] {
             xdotool({"type", "x"});
             return wait_until([&] { return x_.pixels(window, buttons) != dimmed_buttons_; }, 300ms);
@@ -137,18 +148,18 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     ASSERT_TRUE(xdotool({"type", "hello world"}));
     // "Capture memory" follows the input; with chat mode on, Enter would go to the assistant.
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
-    EXPECT_TRUE(wait_until([&] { return tavren_->out() == "Capturing memory: hello world\n"; }))
-        << tavren_->out();
-    // The window grows by the "Saved successfully" banner, and shrinks back once it is gone.
-    std::optional<Geometry> geometry;
+    // The window grows by the "Saved successfully" banner and shrinks back once it is gone.
+    // Watched from the press on, so a busy machine cannot make the test miss the taller phase.
+    int tallest = 0, height = 0;
     EXPECT_TRUE(wait_until([&] {
-        return (geometry = x_.geometry(window)) && geometry->height == 98;
-    })) << "height "
-        << (geometry ? geometry->height : 0);
-    EXPECT_TRUE(wait_until([&] {
-        return (geometry = x_.geometry(window)) && geometry->height == 66;
-    })) << "height "
-        << (geometry ? geometry->height : 0);
+        if (const auto geometry = x_.geometry(window)) {
+            height = geometry->height;
+            tallest = std::max(tallest, height);
+        }
+        return tallest == 98 && height == 66;
+    })) << "tallest "
+        << tallest << ", now " << height;
+    EXPECT_EQ(tavren_->out(), "Capturing memory: hello world\n");
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));

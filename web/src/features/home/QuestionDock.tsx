@@ -1,0 +1,48 @@
+import type { FormEvent } from "react";
+import { AskButton } from "./AskButton";
+
+export interface QuestionDockProps {
+  question: string;
+  asking: boolean;
+  canAsk: boolean;
+  onQuestionChange: (question: string) => void;
+  onAsk: () => void;
+}
+
+/** The question box pinned over the bottom of the page, with a band fading the content into it. */
+export function QuestionDock({
+  question,
+  asking,
+  canAsk,
+  onQuestionChange,
+  onAsk,
+}: QuestionDockProps) {
+  // Enter submits the form, so the key and the button ask alike.
+  const onSubmit = (event: FormEvent) => {
+    event.preventDefault();
+    onAsk();
+  };
+  return (
+    <div className="absolute inset-x-0 bottom-0 z-50">
+      <div className="pointer-events-none h-16 bg-linear-to-b from-transparent via-background/80 to-background" />
+      <div className="bg-background px-8 pb-6">
+        <form
+          onSubmit={onSubmit}
+          className="mx-auto flex max-w-dock items-center gap-3 rounded-lg border border-border bg-muted/50 px-4 py-3"
+        >
+          <input
+            type="text"
+            value={question}
+            onChange={(event) => onQuestionChange(event.target.value)}
+            placeholder="Ask about your memories..."
+            aria-label="Ask about your memories"
+            autoComplete="off"
+            disabled={asking}
+            className="min-w-0 flex-1 bg-transparent text-sm text-foreground outline-none select-text placeholder:text-muted-foreground disabled:opacity-50"
+          />
+          <AskButton enabled={canAsk} asking={asking} />
+        </form>
+      </div>
+    </div>
+  );
+}

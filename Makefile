@@ -1,6 +1,8 @@
 # Front door only: the build graph lives in CMake, the tests in ctest.
 PRESET ?= default
 JOBS ?= $(shell nproc)
+# A Node.js that scripts/provide-tools fetched (when the system's is too old) serves every step.
+export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
 .PHONY: all deps configure build test run bench clean
 

@@ -54,7 +54,7 @@ std::string upper_case(std::string_view text) {
 bool add_modifier(std::string_view name, platform::Modifiers& modifiers) {
     struct Entry {
         std::string_view name;
-        bool platform::Modifiers::*flag;
+        bool platform::Modifiers::* flag;
     };
     static constexpr std::array<Entry, 9> table{{
         {"cmd", &platform::Modifiers::command},

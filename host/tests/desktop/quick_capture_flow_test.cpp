@@ -126,10 +126,8 @@ TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
     const ::Window window = open_over_other_app(600, 400);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
-    EXPECT_TRUE(wait_until([&] {
-        return x_.geometry(window) == Geometry{390, 367, 420, 66};
-    })) << "at "
-        << x_.geometry(window)->x << "," << x_.geometry(window)->y << " size "
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{390, 367, 420, 66}; }))
+        << "at " << x_.geometry(window)->x << "," << x_.geometry(window)->y << " size "
         << x_.geometry(window)->width << "x" << x_.geometry(window)->height;
     EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
     EXPECT_TRUE(x_.has_state(window, "_NET_WM_STATE_ABOVE"));

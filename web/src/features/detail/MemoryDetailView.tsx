@@ -1,0 +1,69 @@
+import { useCallback, useState } from "react";
+import type { SearchResult, SimilarItem } from "../../client";
+import { DetailBlocks } from "./DetailBlocks";
+import { DetailHeading } from "./DetailHeading";
+import { DetailNotesSlot } from "./DetailNotesSlot";
+import { DetailScreenshot } from "./DetailScreenshot";
+import { DetailError, DetailLoading } from "./DetailStatus";
+import { EpisodeSection } from "./EpisodeSection";
+import { text } from "./record-fields";
+import { shownRecord, similarSourceTitle } from "./shown-record";
+import { SimilarPanel } from "./SimilarPanel";
+import { useDetailLoad } from "./use-detail-load";
+
+export interface MemoryDetailViewProps {
+  /** The item to show, in the shape of a search hit. */
+  result: SearchResult;
+  onSimilarClick?: (item: SimilarItem) => void;
+  onViewAllSimilar?: (items: SimilarItem[], sourceTitle: string) => void;
+}
+
+/**
+ * One memory in full. It never navigates: a chosen similar item or the wish to see them all
+ * goes to the host page, which decides what shows next.
+ */
+export function MemoryDetailView({
+  result,
+  onSimilarClick,
+  onViewAllSimilar,
+}: MemoryDetailViewProps) {
+  const [selectedSnapshotId, setSelectedSnapshotId] = useState<string | null>(null);
+  const markLoaded = useCallback((item: SearchResult) => {
+    const snapshotId = text(item.snapshot_id);
+    if (snapshotId) setSelectedSnapshotId(snapshotId);
+  }, []);
+  const { data, loading, error } = useDetailLoad(result, markLoaded);
+
+  const record = shownRecord(data, result);
+  const similar = Array.isArray(data?.similar) ? data.similar : [];
+  const viewAll = onViewAllSimilar && (() => onViewAllSimilar(similar, similarSourceTitle(record)));
+
+  return (
+    <article className="animate-[fade-in_0.2s_ease]">
+      <DetailHeading record={record} />
+      {loading ? (
+        <DetailLoading />
+      ) : error ? (
+        <DetailError message={error} />
+      ) : (
+        <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+          <div className="min-w-0 lg:col-span-2">
+            {data?.imageUrl && (
+              <DetailScreenshot src={data.imageUrl} alt={text(record.title) ?? "Screenshot"} />
+            )}
+            <DetailBlocks record={record} />
+            {data?.episode && (
+              <EpisodeSection
+                episode={data.episode}
+                selectedSnapshotId={selectedSnapshotId}
+                onSelectSnapshot={(id) => setSelectedSnapshotId(id ?? null)}
+              />
+            )}
+            <DetailNotesSlot item={result} />
+          </div>
+          <SimilarPanel similar={similar} onSimilarClick={onSimilarClick} onViewAll={viewAll} />
+        </div>
+      )}
+    </article>
+  );
+}

@@ -32,7 +32,7 @@ struct PermissionGrant {
 
 struct Manifest {
     Identity identity;
-    platform::WindowSpec main_window;
+    platform::WindowProperties main_window;
     std::span<const std::string_view> icons;  // files under host/icons, as the bundle lists them
     PermissionGrant grant;
 };

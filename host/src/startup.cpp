@@ -52,6 +52,11 @@ Plugin window_service() {
     return service;
 }
 
+std::optional<std::filesystem::path> optional_app_data_dir() {
+    auto dir = app_data_dir();
+    return dir ? std::optional(*dir) : std::nullopt;
+}
+
 platform::Result setup_step(App& app) {
     return register_stored_shortcut(app);
 }
@@ -151,6 +156,9 @@ platform::Result AppBuilder::run(const Context& context) {
                 return std::nullopt;
             return platform::Asset{std::string(entry->media_type), std::move(*bytes)};
         },
+        // Site data beside the settings; without a home directory it lives for this run only.
+        .data_dir = optional_app_data_dir(),
+        .external_links = is_external_url,
         .bridge = [bridge = bridge_.get()](
                       const platform::BridgeCall& call) { return bridge->answer(call); },
         .icons = context.icons,

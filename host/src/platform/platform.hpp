@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +34,11 @@ struct Position {
 // Failure of a platform request, as a text a page or a diagnostic line can show.
 using Result = std::expected<void, std::string>;
 
-struct WindowSpec {
+// The largest width, height or coordinate a window may have, in logical pixels: X11 and GTK
+// keep window geometry in 16-bit fields, and every value below it converts to int exactly.
+inline constexpr double max_window_extent = 32767;
+
+struct WindowProperties {
     std::string label;  // unique among open windows, e.g. "main", "quick-capture"
     std::string route;  // app route served from the embedded assets, e.g. "index.html"
     std::string title;
@@ -45,15 +50,18 @@ struct WindowSpec {
     bool always_on_top = false;
     bool resizable = true;
     bool focused = true;  // takes the keyboard focus when it appears
-    bool operator==(const WindowSpec&) const = default;
+    bool operator==(const WindowProperties&) const = default;
 };
 
+// Sizes and positions are checked here, once for every backend, before a backend sees them:
+// a size must be finite, positive and at most `max_window_extent`; a position finite and within
+// that extent. A backend only does the platform work, in the protected `apply_*` functions.
 class Window {
   public:
     virtual ~Window() = default;
     virtual const std::string& label() const = 0;
-    virtual Result set_inner_size(Size size) = 0;
-    virtual Result set_position(Position position) = 0;
+    Result set_inner_size(Size size);
+    Result set_position(Position position);
     virtual Result show() = 0;
     virtual Result focus() = 0;
     // Closes and destroys the window now. The Window object is gone when this returns: the
@@ -62,7 +70,16 @@ class Window {
     // Starts moving the window with the pointer (for a press that the page asked to become a
     // window drag). Fails when no pointer button is held.
     virtual Result start_dragging() = 0;
+
+  protected:
+    virtual Result apply_inner_size(Size size) = 0;
+    virtual Result apply_position(Position position) = 0;
 };
+
+// The shared checks, for callers that test values before asking (the window's own requests
+// make them too): nothing when the value is acceptable, else the error text.
+Result check_size(Size size);
+Result check_position(Position position);
 
 // A call that a page sent through the command bridge.
 struct BridgeCall {
@@ -90,17 +107,26 @@ struct Asset {
 // request fails.
 using AssetResolver = std::function<std::optional<Asset>(std::string_view path)>;
 
+// Which addresses may be handed to the system's default handlers (browser, mail, phone).
+using LinkRule = std::function<bool(std::string_view url)>;
+
 struct ShellConfig {
     std::string identifier;    // "com.tavren.app": window class and per-user data directory
     std::string product_name;  // "Tavren"
     AssetResolver assets;
+    // The per-user application data directory, where the web views keep their site data
+    // (local storage) across restarts; nullopt: site data lives in memory for this run only.
+    std::optional<std::filesystem::path> data_dir;
+    // A page's move to an address this rule accepts goes to the opener; every other address
+    // outside the program's own origin is simply refused. Unset: nothing is handed out.
+    LinkRule external_links;
     // Page scripts put into the top frame of every page before its own scripts run.
     std::vector<std::string> page_scripts;
     BridgeHandler bridge;
     // PNG files the windows take their icon from (several sizes of one picture).
     std::vector<std::string> icons;
     // Windows created when the event loop starts, before `setup` runs.
-    std::vector<WindowSpec> windows;
+    std::vector<WindowProperties> windows;
     // Runs once, on the main thread, when the application starts; a failure ends `run` with it.
     std::function<Result()> setup;
     // Told after a window is gone, whether the user closed it or Window::close() did.
@@ -116,9 +142,15 @@ class Shell {
     // Ends the event loop; `run` returns once the current handler has finished.
     virtual void quit() = 0;
     // The window is owned by the shell; the pointer stays valid until the window is closed.
-    virtual std::expected<Window*, std::string> create_window(const WindowSpec& properties) = 0;
+    // Refused, on every backend alike, when a window with the label is open or a size or the
+    // position fails the checks of `Window`.
+    std::expected<Window*, std::string> create_window(const WindowProperties& properties);
     // nullptr when no open window has this label.
     virtual Window* window(std::string_view label) = 0;
+
+  protected:
+    // Makes the window; the properties have passed the shared checks.
+    virtual std::expected<Window*, std::string> open_window(const WindowProperties& properties) = 0;
 };
 
 // The four modifiers of a shortcut. Command is the Super key and Option the Alt key on X11.
@@ -181,7 +213,8 @@ class Workspace {
 class Opener {
   public:
     virtual ~Opener() = default;
-    // Hands the address to the system's default handler (browser, mail client, ...).
+    // Hands the address to the system's default handler (browser, mail client, ...). Callers
+    // have checked it against the link rule first.
     virtual Result open_url(std::string_view url) = 0;
 };
 

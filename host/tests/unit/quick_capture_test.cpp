@@ -42,7 +42,7 @@ TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
     show_quick_capture_window(app_);
 
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(window()->properties(), (platform::WindowSpec{
+    EXPECT_EQ(window()->properties(), (platform::WindowProperties{
                                           .label = "quick-capture",
                                           .route = "quick-capture",
                                           .title = "",

@@ -26,7 +26,7 @@ std::string describe(const Shortcut& shortcut) {
     return text + shortcut.key;
 }
 
-FakeWindow::FakeWindow(FakeShell& shell, WindowSpec properties)
+FakeWindow::FakeWindow(FakeShell& shell, WindowProperties properties)
     : shell_(shell),
       properties_(std::move(properties)),
       size_(properties_.size),
@@ -41,14 +41,14 @@ Result FakeWindow::record(const std::string& operation, const std::string& detai
     return {};
 }
 
-Result FakeWindow::set_inner_size(Size size) {
+Result FakeWindow::apply_inner_size(Size size) {
     auto result = record("set_inner_size", pair_text(size.width, "x", size.height));
     if (result)
         size_ = size;
     return result;
 }
 
-Result FakeWindow::set_position(Position position) {
+Result FakeWindow::apply_position(Position position) {
     auto result = record("set_position", pair_text(position.x, ",", position.y));
     if (result)
         position_ = position;
@@ -96,13 +96,10 @@ Result FakeShell::run(ShellConfig run_config) {
     return {};
 }
 
-std::expected<Window*, std::string> FakeShell::create_window(const WindowSpec& properties) {
+std::expected<Window*, std::string> FakeShell::open_window(const WindowProperties& properties) {
     calls.push_back("create " + properties.label);
     if (auto failure = failures.find("create"); failure != failures.end()) {
         return std::unexpected(failure->second);
-    }
-    if (windows_.contains(properties.label)) {
-        return std::unexpected("a window labelled \"" + properties.label + "\" already exists");
     }
     auto& slot = windows_[properties.label];
     slot = std::make_unique<FakeWindow>(*this, properties);

@@ -13,24 +13,26 @@ class FakeShell;
 
 class FakeWindow final : public Window {
   public:
-    FakeWindow(FakeShell& shell, WindowSpec properties);
+    FakeWindow(FakeShell& shell, WindowProperties properties);
     const std::string& label() const override { return properties_.label; }
-    Result set_inner_size(Size size) override;
-    Result set_position(Position position) override;
     Result show() override;
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
 
-    const WindowSpec& properties() const { return properties_; }
+    const WindowProperties& properties() const { return properties_; }
     Size size() const { return size_; }
     std::optional<Position> position() const { return position_; }
+
+  protected:
+    Result apply_inner_size(Size size) override;
+    Result apply_position(Position position) override;
 
   private:
     Result record(const std::string& operation, const std::string& detail = {});
 
     FakeShell& shell_;
-    WindowSpec properties_;
+    WindowProperties properties_;
     Size size_;
     std::optional<Position> position_;
 };
@@ -41,7 +43,6 @@ class FakeShell final : public Shell {
     // an event loop, and returns.
     Result run(ShellConfig config) override;
     void quit() override { calls.push_back("quit"); }
-    std::expected<Window*, std::string> create_window(const WindowSpec& properties) override;
     Window* window(std::string_view label) override;
     FakeWindow* fake_window(std::string_view label);
 
@@ -54,6 +55,10 @@ class FakeShell final : public Shell {
     std::optional<ShellConfig> config;
     // What happens while the application runs: tests call the bridge, close windows, ...
     std::function<void(FakeShell&)> while_running;
+
+  protected:
+    // Reached only by requests that passed the shared checks, as on the desktop.
+    std::expected<Window*, std::string> open_window(const WindowProperties& properties) override;
 
   private:
     friend class FakeWindow;

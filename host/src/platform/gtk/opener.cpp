@@ -1,21 +1,17 @@
 #include <gio/gio.h>
 
-#include "external_links.hpp"
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 
 namespace tavren::platform::gtk {
 namespace {
 
-// Through GIO's registered handlers only, never a shell, and only for web, mail and phone
-// addresses, whatever the caller checked before.
+// Through GIO's registered handlers only, never a shell. Which addresses come here is the
+// callers' rule (the opener plug-in and the navigation policy both apply it first).
 class GioOpener final : public Opener {
   public:
     Result open_url(std::string_view url) override {
         const std::string address(url);
-        if (!is_external_url(address)) {
-            return std::unexpected("not an http, https, mailto or tel address: " + address);
-        }
         GErrorHolder error;
         if (!g_app_info_launch_default_for_uri(address.c_str(), nullptr, error.out())) {
             return std::unexpected(error.message());

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <map>
 
-#include "external_links.hpp"
-#include "kv_store.hpp"
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/glib_ptr.hpp"
@@ -46,20 +44,28 @@ std::string own_origin() {
     return std::string(scheme) + "://" + own_host;
 }
 
+// Whole pixels of a size that passed the shared checks (finite, 0 < value <= 32767): the
+// conversion is exact, and a fraction of a pixel still makes one.
+int pixels(double extent) {
+    return std::max(1, static_cast<int>(extent));
+}
+
 class GtkShell;
 
 class GtkWindowImpl final : public Window {
   public:
-    GtkWindowImpl(GtkShell& shell, const WindowSpec& properties);
+    GtkWindowImpl(GtkShell& shell, const WindowProperties& properties);
     const std::string& label() const override { return properties_.label; }
-    Result set_inner_size(Size size) override;
-    Result set_position(Position position) override;
     Result show() override;
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
 
     void destroy_now() { gtk_widget_destroy(window_); }
+
+  protected:
+    Result apply_inner_size(Size size) override;
+    Result apply_position(Position position) override;
 
   private:
     void pin_size(int width, int height) {
@@ -82,7 +88,7 @@ class GtkWindowImpl final : public Window {
     static void on_destroy(GtkWidget*, gpointer self);
 
     GtkShell& shell_;
-    WindowSpec properties_;
+    WindowProperties properties_;
     GObjectPtr<WebKitUserContentManager> content_;
     GtkWidget* window_ = nullptr;  // owned by GTK (a toplevel); destroyed by close()
     WebKitWebView* view_ = nullptr;
@@ -106,15 +112,21 @@ class GtkShell final : public Shell {
 
     Result run(ShellConfig config) override;
     void quit() override;
-    std::expected<Window*, std::string> create_window(const WindowSpec& properties) override;
     Window* window(std::string_view label) override;
 
     const ShellConfig& config() const { return config_; }
     Opener& opener() { return opener_; }
     bool may_navigate_to(const char* uri) const;
+    bool opens_externally(std::string_view address) const {
+        return config_.external_links && config_.external_links(address);
+    }
+
     WebKitWebContext* web_context() const { return web_context_.get(); }
     WebKitWebView* warm_view() const { return warm_view_.get(); }
     void forget(const std::string& label);
+
+  protected:
+    std::expected<Window*, std::string> open_window(const WindowProperties& properties) override;
 
   private:
     static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
@@ -137,7 +149,7 @@ class GtkShell final : public Shell {
 
 // --- windows -------------------------------------------------------------------------------
 
-GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& properties)
+GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties)
     : shell_(shell),
       properties_(properties),
       content_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
@@ -185,15 +197,14 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& properties)
     // A window the user cannot resize is pinned by equal minimum and maximum hints rather than
     // by GTK's non-resizable mode: that mode sizes the window to the web view's natural size,
     // which follows the page's contents, so a page could grow its window but never shrink it.
-    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(properties_.size.width),
-                                static_cast<int>(properties_.size.height));
+    gtk_window_set_default_size(GTK_WINDOW(window_), pixels(properties_.size.width),
+                                pixels(properties_.size.height));
     if (!properties_.resizable) {
-        pin_size(static_cast<int>(properties_.size.width),
-                 static_cast<int>(properties_.size.height));
+        pin_size(pixels(properties_.size.width), pixels(properties_.size.height));
     } else if (properties_.min_size) {
         GdkGeometry hints{};
-        hints.min_width = static_cast<int>(properties_.min_size->width);
-        hints.min_height = static_cast<int>(properties_.min_size->height);
+        hints.min_width = pixels(properties_.min_size->width);
+        hints.min_height = pixels(properties_.min_size->height);
         gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
     }
     if (properties_.position) {
@@ -212,18 +223,16 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowSpec& properties)
     }
 }
 
-Result GtkWindowImpl::set_inner_size(Size size) {
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    if (width <= 0 || height <= 0)
-        return std::unexpected("window size must be positive");
+Result GtkWindowImpl::apply_inner_size(Size size) {
+    const int width = pixels(size.width);
+    const int height = pixels(size.height);
     if (!properties_.resizable)
         pin_size(width, height);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
     return {};
 }
 
-Result GtkWindowImpl::set_position(Position position) {
+Result GtkWindowImpl::apply_position(Position position) {
     gtk_window_move(GTK_WINDOW(window_), static_cast<int>(position.x),
                     static_cast<int>(position.y));
     return {};
@@ -315,7 +324,8 @@ gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
         return TRUE;
     }
     webkit_policy_decision_ignore(decision);
-    if (is_external_url(address) && webkit_navigation_action_is_user_gesture(action)) {
+    if (window.shell_.opens_externally(address) &&
+        webkit_navigation_action_is_user_gesture(action)) {
         (void)window.shell_.opener().open_url(address);
     }
     return TRUE;
@@ -360,7 +370,7 @@ void GtkShell::set_up_web_context() {
     // Local storage and the rest of the site data live beside the settings, so they survive
     // restarts; without a home directory the session keeps them in memory only.
     std::string data_dir, cache_dir;
-    if (auto data = app_data_dir()) {
+    if (const auto& data = config_.data_dir) {
         data_dir = (*data / "webview").string();
         cache_dir = (std::filesystem::path(g_get_user_cache_dir()) / config_.identifier / "webview")
                         .string();
@@ -448,15 +458,9 @@ void GtkShell::quit() {
         gtk_main_quit();
 }
 
-std::expected<Window*, std::string> GtkShell::create_window(const WindowSpec& properties) {
+std::expected<Window*, std::string> GtkShell::open_window(const WindowProperties& properties) {
     if (!web_context_)
         return std::unexpected("the application is not running");
-    if (windows_.contains(properties.label)) {
-        return std::unexpected("a window labelled \"" + properties.label + "\" already exists");
-    }
-    if (properties.size.width <= 0 || properties.size.height <= 0) {
-        return std::unexpected("window size must be positive");
-    }
     auto& slot = windows_[properties.label];
     slot = std::make_unique<GtkWindowImpl>(*this, properties);
     return slot.get();

@@ -1,0 +1,2 @@
+/** The visible keyboard focus of this feature's pressable views: a ring in `ring`. */
+export const focusRing = "outline-none focus-visible:ring-2 focus-visible:ring-ring";

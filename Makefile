@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # A Node.js that scripts/provide-tools fetched (when the system's is too old) serves every step.
 export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -25,6 +25,12 @@ run: build
 
 bench: build
 	@cmake --build --preset $(PRESET) --target bench
+
+# Every libFuzzer target for FUZZ_SECONDS each (clang, ASan + UBSan), in build/fuzz.
+FUZZ_SECONDS ?= 180
+fuzz: deps
+	@cmake --preset fuzz -DTAVREN_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --build --preset fuzz --target fuzz
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 
 #include "text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -208,10 +209,15 @@ std::optional<Millis> parse_instant(std::string_view text) {
     }
     const bool integer = (is_digit(text.front()) || (text.front() == '-' && text.size() > 1)) &&
                          text.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    return integer ? parse_epoch_millis(text) : parse_iso8601(text);
+    const auto at = integer ? parse_epoch_millis(text) : parse_iso8601(text);
+    if (!at || *at < kEarliestInstant || *at > kLatestInstant) {
+        return std::nullopt;
+    }
+    return at;
 }
 
 std::string format_instant(Millis at) {
+    at = std::clamp(at, kEarliestInstant, kLatestInstant);
     const Millis day_count =
         at >= 0 ? at / kMillisPerDay : (at - kMillisPerDay + 1) / kMillisPerDay;
     const Millis in_day = at - day_count * kMillisPerDay;

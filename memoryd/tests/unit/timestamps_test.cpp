@@ -1,5 +1,7 @@
 #include "timestamps.hpp"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace memoryd {
@@ -41,13 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
         InstantCase{"2025-01-05T15:07:00.Z", std::nullopt},
         InstantCase{"2025-01-05T15:07:00+25:00", std::nullopt},
         InstantCase{"2025-01-05T15:07:00Zjunk", std::nullopt},
-        InstantCase{"2025-1-5", std::nullopt},
-        InstantCase{"99999999999999999999999", std::nullopt}));
+        InstantCase{"2025-1-5", std::nullopt}, InstantCase{"99999999999999999999999", std::nullopt},
+        // Only the years 0000 to 9999, however the instant is written.
+        InstantCase{"0000-01-01T00:00:00Z", kEarliestInstant},
+        InstantCase{"9999-12-31T23:59:59.999Z", kLatestInstant},
+        InstantCase{"0000-01-01T00:00:00+00:01", std::nullopt},
+        InstantCase{"9999-12-31T23:59:59.999-00:01", std::nullopt},
+        InstantCase{"-62167219200001", std::nullopt}, InstantCase{"253402300800000", std::nullopt},
+        InstantCase{"-9223372036854775808", std::nullopt},
+        InstantCase{"9223372036854775807", std::nullopt}));
 
 TEST(FormatInstant, WritesUtcWithMilliseconds) {
     EXPECT_EQ(format_instant(kJan5 + 45), "2025-01-05T15:07:00.045Z");
     EXPECT_EQ(format_instant(0), "1970-01-01T00:00:00.000Z");
     EXPECT_EQ(format_instant(-1), "1969-12-31T23:59:59.999Z");
+    // The far ends of the integers fold to the ends of the years 0000 to 9999.
+    EXPECT_EQ(format_instant(std::numeric_limits<Millis>::min()), "0000-01-01T00:00:00.000Z");
+    EXPECT_EQ(format_instant(std::numeric_limits<Millis>::max()), "9999-12-31T23:59:59.999Z");
 }
 
 TEST(FormatInstant, RoundTripsThroughTheParser) {

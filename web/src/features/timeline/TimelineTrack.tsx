@@ -1,0 +1,96 @@
+import { useId, type KeyboardEvent, type MouseEvent, type RefObject } from "react";
+import { TimelineHoverCard } from "./TimelineHoverCard";
+import type { WindowLayout } from "./model/window-layout";
+import type { HoverCardState } from "./use-timeline";
+
+interface TimelineTrackProps {
+  layout: WindowLayout;
+  card: HoverCardState | null;
+  focusIndex: number | null;
+  dragging: boolean;
+  trackRef: RefObject<HTMLDivElement | null>;
+  handlers: {
+    onMouseDown(event: MouseEvent): void;
+    onMouseMove(event: MouseEvent): void;
+    onMouseLeave(): void;
+    onKeyDown(event: KeyboardEvent): void;
+    onBlur(): void;
+  };
+}
+
+/** The bar with its ticks and dots, the hover card over it and the label row under it. */
+export function TimelineTrack({
+  layout,
+  card,
+  focusIndex,
+  dragging,
+  trackRef,
+  handlers,
+}: TimelineTrackProps) {
+  const dotId = useId();
+  const focused = focusIndex === null ? undefined : layout.dots.find((d) => d.index === focusIndex);
+  return (
+    <div className="px-12">
+      <div
+        ref={trackRef}
+        role="listbox"
+        tabIndex={0}
+        aria-label="Snapshots on the timeline"
+        aria-description="Left and Right move between snapshots, Enter opens one, plus and minus zoom"
+        aria-activedescendant={focused ? `${dotId}-${focused.index}` : undefined}
+        className={`relative py-16 outline-none ${dragging ? "cursor-grabbing" : "cursor-grab"}`}
+        {...handlers}
+      >
+        <div className="relative h-1 rounded-full bg-border">
+          {layout.ticks.map((tick) => (
+            <span
+              key={`${tick.type}-${tick.position}`}
+              aria-hidden
+              className={`absolute top-[calc(100%+4px)] w-px ${
+                tick.type === "major" ? "h-3 bg-muted-foreground/40" : "h-1.5 bg-border"
+              }`}
+              style={{ left: `calc(${tick.position}% - 1px)` }}
+            />
+          ))}
+          {layout.dots.map((dot) => {
+            const highlighted = card?.item.index === dot.index;
+            return (
+              <span
+                key={dot.index}
+                id={`${dotId}-${dot.index}`}
+                role="option"
+                aria-selected={dot.index === focusIndex}
+                aria-label={`${dot.title}, ${dot.date}`}
+                className={`absolute top-1/2 -translate-x-1/2 -translate-y-1/2 rounded-full bg-primary transition-[width,height,opacity,filter,box-shadow] duration-150 ${
+                  highlighted ? "brightness-125" : ""
+                } ${
+                  dot.index === focusIndex
+                    ? "ring-2 ring-ring ring-offset-2 ring-offset-background"
+                    : ""
+                }`}
+                style={{
+                  left: `${dot.displayPosition}%`,
+                  width: dot.calculatedSize,
+                  height: dot.calculatedSize,
+                  opacity: dot.calculatedOpacity,
+                }}
+              />
+            );
+          })}
+          {card && <TimelineHoverCard item={card.item} cardX={card.cardX} />}
+        </div>
+      </div>
+      <div aria-hidden className="relative h-4 text-xs text-muted-foreground/60">
+        {layout.labels.map((label) => (
+          <span
+            key={`${label.position}-${label.label}`}
+            className="absolute -translate-x-1/2 whitespace-nowrap"
+            style={{ left: `${label.position}%` }}
+          >
+            {label.label}
+          </span>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,79 @@
+import { MAX_SHOWN_DOTS, NOMINAL_TRACK_PX, TIMELINE_CONSTANTS } from "./constants";
+import { dotOpacity, dotSize } from "./dot-style";
+import type { TimelineItem } from "./items";
+import type { TimelineWindow } from "./time-range";
+
+const { OVERLAP } = TIMELINE_CONSTANTS;
+
+/** An item in view, as drawn. */
+export interface ShownDot extends TimelineItem {
+  /** Percent across the track. */
+  displayPosition: number;
+  /** 0 at the lowest score in view, 1 at the highest. */
+  normalizedSimilarity: number;
+  /** Diameter in px. */
+  calculatedSize: number;
+  calculatedOpacity: number;
+}
+
+/**
+ * The item indices by similarity, highest first, equal scores in item order. The items in any
+ * window, taken in this order, are in exactly the order a stable sort of that window would give,
+ * so it is worked out once per list and no window change sorts anything.
+ */
+export function similarityOrder(items: readonly TimelineItem[]): Int32Array {
+  const order = Int32Array.from(items.keys());
+  return order.sort((a, b) => items[b]!.similarity - items[a]!.similarity || a - b);
+}
+
+/** The candidate overlaps a kept dot on the nominal track and their scores differ clearly. */
+export function hiddenBehind(candidate: ShownDot, kept: ShownDot): boolean {
+  const distancePx =
+    (Math.abs(candidate.displayPosition - kept.displayPosition) / 100) * NOMINAL_TRACK_PX;
+  const overlapPx = ((candidate.calculatedSize + kept.calculatedSize) / 2) * OVERLAP.OVERLAP_RATIO;
+  if (!(distancePx < overlapPx)) return false;
+  const mean = (candidate.similarity + kept.similarity) / 2;
+  const difference = mean > 0 ? Math.abs(candidate.similarity - kept.similarity) / mean : 0;
+  return difference > OVERLAP.SCORE_PROXIMITY_THRESHOLD;
+}
+
+/**
+ * The dots to draw, best-scored first. Kept dots only ever join the end of the list, so once 50
+ * are kept no later candidate can change the first 50, and the walk stops there.
+ */
+export function shownDots(
+  items: readonly TimelineItem[],
+  order: Int32Array,
+  window: TimelineWindow,
+  base: number,
+  zoom: number,
+): ShownDot[] {
+  const { windowStart, windowEnd, windowWidth } = window;
+  let lo = Infinity;
+  let hi = -Infinity;
+  for (const item of items) {
+    if (item.position < windowStart || item.position > windowEnd) continue;
+    if (item.similarity < lo) lo = item.similarity;
+    if (item.similarity > hi) hi = item.similarity;
+  }
+  if (lo === Infinity) return [];
+  const span = hi - lo || 1;
+  const thinning = zoom < OVERLAP.ALWAYS_SHOW_ZOOM_THRESHOLD;
+
+  const kept: ShownDot[] = [];
+  for (let i = 0; i < order.length && kept.length < MAX_SHOWN_DOTS; i++) {
+    const item = items[order[i]!]!;
+    if (item.position < windowStart || item.position > windowEnd) continue;
+    const normalizedSimilarity = (item.similarity - lo) / span;
+    const dot: ShownDot = {
+      ...item,
+      displayPosition: ((item.position - windowStart) / windowWidth) * 100,
+      normalizedSimilarity,
+      calculatedSize: dotSize(base, normalizedSimilarity),
+      calculatedOpacity: dotOpacity(normalizedSimilarity),
+    };
+    if (thinning && kept.some((k) => hiddenBehind(dot, k))) continue;
+    kept.push(dot);
+  }
+  return kept;
+}

@@ -1,15 +1,26 @@
 import { Clock } from "lucide-react";
 import { detailDate } from "./format";
 import { text } from "./record-fields";
+import type { Ref } from "react";
 import type { SearchResult, SnapshotDetail } from "../../client";
 
+interface DetailHeadingProps {
+  record: SnapshotDetail | SearchResult;
+  /** The title takes the focus (never by Tab) when the control that had it goes away. */
+  titleRef?: Ref<HTMLHeadingElement>;
+}
+
 /** Title and capture time; drawn in every state, loading and error included. */
-export function DetailHeading({ record }: { record: SnapshotDetail | SearchResult }) {
+export function DetailHeading({ record, titleRef }: DetailHeadingProps) {
   const timestamp = text(record.timestamp);
   const date = timestamp ? detailDate(timestamp) : null;
   return (
     <header className="mb-6">
-      <h2 className="line-clamp-2 text-xl font-semibold text-foreground">
+      <h2
+        ref={titleRef}
+        tabIndex={-1}
+        className="line-clamp-2 text-xl font-semibold text-foreground outline-none"
+      >
         {text(record.title) ?? "Memory Detail"}
       </h2>
       {date && (

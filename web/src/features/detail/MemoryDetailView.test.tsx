@@ -1,5 +1,6 @@
 import { act, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { useState } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryApi, type DetailViewData, type SearchResult, type SimilarItem } from "../../client";
 import { MemoryDetailView } from "./MemoryDetailView";
@@ -262,6 +263,19 @@ describe("the similar panel", () => {
     expect(onSimilarClick).toHaveBeenLastCalledWith(items[1]);
     await user.keyboard(" ");
     expect(onSimilarClick).toHaveBeenCalledTimes(3);
+  });
+  it("carries the keyboard on from the title once a followed tile has gone", async () => {
+    const user = userEvent.setup();
+    function Host() {
+      const [shown, setShown] = useState<SearchResult>(item);
+      return <MemoryDetailView result={shown} onSimilarClick={(next) => setShown({ ...next })} />;
+    }
+    render(<Host />);
+    await loads[0]!.resolve(loaded({ similar: similar(2) }));
+    screen.getByRole("button", { name: /Similar 1/ }).focus();
+    await user.keyboard("{Enter}");
+    expect(loads[1]!.item).toEqual({ snapshot_id: "sim1", title: "Similar 1" });
+    expect(heading()).toHaveFocus();
   });
 });
 

@@ -1,4 +1,4 @@
-import { useCallback, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import type { SearchResult, SimilarItem } from "../../client";
 import { DetailBlocks } from "./DetailBlocks";
 import { DetailHeading } from "./DetailHeading";
@@ -34,13 +34,30 @@ export function MemoryDetailView({
   }, []);
   const { data, loading, error } = useDetailLoad(result, markLoaded);
 
+  // Following a tile replaces the body the tile sat in; the keyboard carries on from the title
+  // rather than from the top of the document.
+  const title = useRef<HTMLHeadingElement>(null);
+  const followed = useRef(false);
+  const followSimilar =
+    onSimilarClick &&
+    ((item: SimilarItem) => {
+      followed.current = true;
+      onSimilarClick(item);
+    });
+  useEffect(() => {
+    if (!followed.current) return;
+    followed.current = false;
+    const focus = document.activeElement;
+    if (!focus || focus === document.body) title.current?.focus();
+  });
+
   const record = shownRecord(data, result);
   const similar = Array.isArray(data?.similar) ? data.similar : [];
   const viewAll = onViewAllSimilar && (() => onViewAllSimilar(similar, similarSourceTitle(record)));
 
   return (
     <article className="animate-[fade-in_0.2s_ease]">
-      <DetailHeading record={record} />
+      <DetailHeading record={record} titleRef={title} />
       {loading ? (
         <DetailLoading />
       ) : error ? (
@@ -61,7 +78,7 @@ export function MemoryDetailView({
             )}
             <DetailNotesSlot item={result} />
           </div>
-          <SimilarPanel similar={similar} onSimilarClick={onSimilarClick} onViewAll={viewAll} />
+          <SimilarPanel similar={similar} onSimilarClick={followSimilar} onViewAll={viewAll} />
         </div>
       )}
     </article>

@@ -1,3 +1,3 @@
-/** The keyboard focus mark of every control in the detail view: a ring in `ring`, never on a mouse press. */
+/** The keyboard focus mark of the detail view's controls, as the shared button draws it. */
 export const focusRing =
-  "outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background";
+  "focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring";

@@ -23,7 +23,7 @@ export function imageFileName(imagePath: string | null | undefined): string {
 
 /**
  * A similarity (0 to 1) as percent text: whole percent for cards and tiles, one decimal on the
- * timeline. Halves round up, on the double-precision product, so 0.845 gives "84".
+ * timeline. Halves round up, on the double-precision product: 0.845 × 100 is exactly 84.5, so "85".
  */
 export function similarityPercent(similarity: number, decimals = 0): string {
   const scale = 10 ** decimals;

@@ -26,8 +26,10 @@ export function similarityOrder(items: readonly TimelineItem[]): Int32Array {
   return order.sort((a, b) => items[b]!.similarity - items[a]!.similarity || a - b);
 }
 
+type Placed = Pick<ShownDot, "displayPosition" | "calculatedSize" | "similarity">;
+
 /** The candidate overlaps a kept dot on the nominal track and their scores differ clearly. */
-export function hiddenBehind(candidate: ShownDot, kept: ShownDot): boolean {
+export function hiddenBehind(candidate: Placed, kept: Placed): boolean {
   const distancePx =
     (Math.abs(candidate.displayPosition - kept.displayPosition) / 100) * NOMINAL_TRACK_PX;
   const overlapPx = ((candidate.calculatedSize + kept.calculatedSize) / 2) * OVERLAP.OVERLAP_RATIO;
@@ -65,15 +67,19 @@ export function shownDots(
     const item = items[order[i]!]!;
     if (item.position < windowStart || item.position > windowEnd) continue;
     const normalizedSimilarity = (item.similarity - lo) / span;
-    const dot: ShownDot = {
-      ...item,
+    const placed: Placed = {
       displayPosition: ((item.position - windowStart) / windowWidth) * 100,
-      normalizedSimilarity,
       calculatedSize: dotSize(base, normalizedSimilarity),
-      calculatedOpacity: dotOpacity(normalizedSimilarity),
+      similarity: item.similarity,
     };
-    if (thinning && kept.some((k) => hiddenBehind(dot, k))) continue;
-    kept.push(dot);
+    if (thinning && kept.some((k) => hiddenBehind(placed, k))) continue;
+    // Only kept dots become full records: a crowded window examines many more candidates.
+    kept.push({
+      ...item,
+      ...placed,
+      normalizedSimilarity,
+      calculatedOpacity: dotOpacity(normalizedSimilarity),
+    });
   }
   return kept;
 }

@@ -1,5 +1,15 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "command_line.hpp"
 #include "startup.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (auto status = tavren::answer_command_line(arguments, tavren::manifest().identity, std::cout,
+                                                  std::cerr)) {
+        return *status;
+    }
     tavren::run();
 }

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # A Node.js that scripts/provide-tools fetched (when the system's is too old) serves every step.
 export PATH := $(CURDIR)/.tools/node/bin:$(PATH)
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run bench fuzz package clean
 
 all: build
 
@@ -31,6 +31,10 @@ FUZZ_SECONDS ?= 180
 fuzz: deps
 	@cmake --preset fuzz -DTAVREN_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	@cmake --build --preset fuzz --target fuzz
+
+package: build
+	@cd build/$(PRESET) && cpack -G DEB --config CPackConfig.cmake >/dev/null
+	@echo "package: $$(ls build/$(PRESET)/package/*.deb)"
 
 clean:
 	rm -rf build

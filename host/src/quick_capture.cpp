@@ -1,7 +1,9 @@
 #include "quick_capture.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 #include "focus_state.hpp"
@@ -38,6 +40,25 @@ std::optional<PreviousApp> take_previous_app(App& app) {
         return std::nullopt;
     std::lock_guard lock(focus->mutex);
     return std::exchange(focus->previous_app, std::nullopt);
+}
+
+std::string size_text(platform::Size size) {
+    std::ostringstream text;
+    text << size.width << " x " << size.height;
+    return text.str();
+}
+
+// A card that grew near the bottom or right edge of the screen would push its input out of
+// sight: the window moves back inside the work area instead (it fits, as sizes are capped).
+void keep_inside(platform::Window& window, const platform::Rect& area, platform::Size size) {
+    const auto at = window.position();
+    if (!at)
+        return;
+    const platform::Position inside{
+        std::clamp(at->x, area.origin.x, area.origin.x + area.size.width - size.width),
+        std::clamp(at->y, area.origin.y, area.origin.y + area.size.height - size.height)};
+    if (inside != *at)
+        (void)window.set_position(inside);
 }
 
 }  // namespace
@@ -78,10 +99,24 @@ void show_quick_capture_window(App& app) {
 }
 
 platform::Result resize_quick_capture(App& app, double width, double height) {
+    // The numbers come from a page: judged before anything converts them.
+    const platform::Size size{width, height};
+    if (auto checked = platform::check_size(size); !checked)
+        return checked;
     auto* window = app.shell().window(quick_capture_label);
     if (window == nullptr)
         return {};
-    return window->set_inner_size({width, height});
+    const auto area = window->work_area();
+    if (area && (size.width > area->size.width || size.height > area->size.height)) {
+        return std::unexpected("window size " + size_text(size) +
+                               " is larger than the work area of its screen (" +
+                               size_text(area->size) + ")");
+    }
+    if (auto resized = window->set_inner_size(size); !resized)
+        return resized;
+    if (area)
+        keep_inside(*window, *area, size);
+    return {};
 }
 
 void close_quick_capture(App& app) {

@@ -31,6 +31,12 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
+struct Rect {
+    Position origin;
+    Size size;
+    bool operator==(const Rect&) const = default;
+};
+
 // Failure of a platform request, as a text a page or a diagnostic line can show.
 using Result = std::expected<void, std::string>;
 
@@ -70,6 +76,11 @@ class Window {
     // Starts moving the window with the pointer (for a press that the page asked to become a
     // window drag). Fails when no pointer button is held.
     virtual Result start_dragging() = 0;
+    // Top-left corner of the window on the screen; nullopt when the desktop cannot tell.
+    virtual std::optional<Position> position() const = 0;
+    // The work area (the screen less panels and docks) of the monitor the window is on;
+    // nullopt when the desktop cannot tell.
+    virtual std::optional<Rect> work_area() const = 0;
 
   protected:
     virtual Result apply_inner_size(Size size) = 0;

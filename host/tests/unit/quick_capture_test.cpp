@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "focus_state.hpp"
 #include "platform/fake/fake_platform.hpp"
 
@@ -142,6 +144,59 @@ TEST_F(QuickCaptureTest, ResizeSetsExactlyTheGivenSize) {
 TEST_F(QuickCaptureTest, ResizeWithoutAWindowDoesNothing) {
     EXPECT_TRUE(resize_quick_capture(app_, 300, 120));
     EXPECT_TRUE(fake_.shell.calls.empty());
+}
+
+// A page's numbers never size the window past its screen, whatever they are.
+TEST_F(QuickCaptureTest, ResizeRefusesSizesBeyondTheWorkArea) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    fake_.shell.work_area = platform::Rect{{0, 30}, {1920, 1050}};
+    const std::vector<std::pair<Size, std::string>> refused{
+        {{nan, 100}, "window size must be a finite number of pixels"},
+        {{420, -inf}, "window size must be a finite number of pixels"},
+        {{0, 100}, "window size must be positive"},
+        {{420, -5}, "window size must be positive"},
+        {{1e308, 1e308}, "window size must be at most 32767 x 32767 pixels"},
+        {{3e9, 100}, "window size must be at most 32767 x 32767 pixels"},
+        {{1e9, 1e9}, "window size must be at most 32767 x 32767 pixels"},
+        {{420, 5952},
+         "window size 420 x 5952 is larger than the work area of its screen (1920 x "
+         "1050)"},
+        {{1921, 66},
+         "window size 1921 x 66 is larger than the work area of its screen (1920 x "
+         "1050)"},
+    };
+    // Without a window the numbers are judged all the same.
+    EXPECT_EQ(resize_quick_capture(app_, nan, 1).error(), refused[0].second);
+    show_quick_capture_window(app_);
+    fake_.shell.calls.clear();
+    for (const auto& [size, error] : refused) {
+        EXPECT_EQ(resize_quick_capture(app_, size.width, size.height).error(), error);
+    }
+    EXPECT_TRUE(fake_.shell.calls.empty());
+    EXPECT_EQ(window()->size(), (Size{420, 66}));
+}
+
+TEST_F(QuickCaptureTest, ACardGrownAtTheScreensEdgeMovesBackInside) {
+    fake_.shell.work_area = platform::Rect{{0, 30}, {1920, 1050}};
+    fake_.workspace.cursor = Position{1900, 1060};  // bottom-right corner, above the panel
+    show_quick_capture_window(app_);
+    fake_.shell.calls.clear();
+
+    // Exactly the work area is allowed; the window then fills it.
+    ASSERT_TRUE(resize_quick_capture(app_, 1920, 1050));
+    EXPECT_EQ(window()->position(), (Position{0, 30}));
+
+    ASSERT_TRUE(resize_quick_capture(app_, 420, 400));
+    EXPECT_EQ(window()->size(), (Size{420, 400}));
+    EXPECT_EQ(window()->position(), (Position{0, 30}));  // inside already: not moved
+    fake_.shell.calls.clear();
+    ASSERT_TRUE(window()->set_position({1700, 900}));
+    ASSERT_TRUE(resize_quick_capture(app_, 420, 400));
+    EXPECT_EQ(window()->position(), (Position{1500, 680}));
+    EXPECT_EQ(fake_.shell.calls,
+              (Calls{"quick-capture set_position 1700,900", "quick-capture set_inner_size 420x400",
+                     "quick-capture set_position 1500,680"}));
 }
 
 TEST_F(QuickCaptureTest, UnreadableCursorPlacesTheWindowAroundTheFallback) {

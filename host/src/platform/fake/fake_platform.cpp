@@ -55,6 +55,10 @@ Result FakeWindow::apply_position(Position position) {
     return result;
 }
 
+std::optional<Rect> FakeWindow::work_area() const {
+    return shell_.work_area;
+}
+
 Result FakeWindow::show() {
     return record("show");
 }

@@ -20,9 +20,11 @@ class FakeWindow final : public Window {
     Result close() override;
     Result start_dragging() override;
 
+    std::optional<Position> position() const override { return position_; }
+    std::optional<Rect> work_area() const override;
+
     const WindowProperties& properties() const { return properties_; }
     Size size() const { return size_; }
-    std::optional<Position> position() const { return position_; }
 
   protected:
     Result apply_inner_size(Size size) override;
@@ -53,6 +55,9 @@ class FakeShell final : public Shell {
     // "set_position", "show", "focus", "close", "start_dragging", "run".
     std::map<std::string, std::string> failures;
     std::optional<ShellConfig> config;
+    // The work area of the one monitor every window is on; nullopt: unknown, as on a desktop
+    // that cannot tell.
+    std::optional<Rect> work_area;
     // What happens while the application runs: tests call the bridge, close windows, ...
     std::function<void(FakeShell&)> while_running;
 

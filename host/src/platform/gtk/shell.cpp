@@ -60,6 +60,8 @@ class GtkWindowImpl final : public Window {
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
+    std::optional<Position> position() const override;
+    std::optional<Rect> work_area() const override;
 
     void destroy_now() { gtk_widget_destroy(window_); }
 
@@ -264,6 +266,30 @@ Result GtkWindowImpl::start_dragging() {
                                static_cast<int>(press.x_root), static_cast<int>(press.y_root),
                                press.time);
     return {};
+}
+
+std::optional<Position> GtkWindowImpl::position() const {
+    if (!gtk_widget_get_mapped(window_))
+        return std::nullopt;
+    int x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    return Position{static_cast<double>(x), static_cast<double>(y)};
+}
+
+std::optional<Rect> GtkWindowImpl::work_area() const {
+    GdkWindow* surface = gtk_widget_get_window(window_);
+    if (surface == nullptr)
+        return std::nullopt;
+    GdkMonitor* monitor =
+        gdk_display_get_monitor_at_window(gdk_window_get_display(surface), surface);
+    if (monitor == nullptr)
+        return std::nullopt;
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    if (area.width <= 0 || area.height <= 0)
+        return std::nullopt;
+    return Rect{{static_cast<double>(area.x), static_cast<double>(area.y)},
+                {static_cast<double>(area.width), static_cast<double>(area.height)}};
 }
 
 gboolean GtkWindowImpl::on_button(GtkWidget*, GdkEventButton* event, gpointer self) {

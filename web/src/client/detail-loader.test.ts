@@ -161,3 +161,17 @@ describe("loadDetailViewData", () => {
     expect((await api.loadDetailViewData(fullItem)).episode).toEqual({ snapshots: [] });
   });
 });
+
+describe("an abandoned detail load", () => {
+  it("fails with the abort instead of falling back, and warns nothing", async () => {
+    const fake = fakeFetch(() => new Promise<Response>(() => {}));
+    const caller = new AbortController();
+    const api = createMemoryApi({ baseUrl: base, fetch: fake.fetch });
+    const pending = api.loadDetailViewData(fullItem, { signal: caller.signal });
+    await Promise.resolve();
+    caller.abort();
+    await expect(pending).rejects.toMatchObject({ name: "AbortError" });
+    expect(fake.requests).toHaveLength(3);
+    expect(warn).not.toHaveBeenCalled();
+  });
+});

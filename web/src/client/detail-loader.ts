@@ -2,18 +2,28 @@ import { imageFileName } from "./item-helpers";
 import { log } from "./log";
 import type { MemoryApi } from "./memory-api";
 import type { DetailViewData, SearchResult } from "./records";
+import type { RequestOptions } from "./request";
 
 type DetailSources = Pick<MemoryApi, "getImageUrl" | "getSnapshot" | "getEpisode" | "getSimilar">;
 
 /**
  * Everything the detail view shows for one item, its three loads run side by side. A load that
  * fails falls back on its own (null, null, an empty list) with a warning and never takes the
- * others down; only an image address that cannot be built fails the whole.
+ * others down; only an image address that cannot be built fails the whole. Aborting the
+ * request's signal abandons all three: the whole then fails with the abort, warning nothing.
  */
 export async function loadDetailViewData(
   api: DetailSources,
   item: SearchResult,
+  request: RequestOptions = {},
 ): Promise<DetailViewData> {
+  const { signal } = request;
+  const fallBack =
+    <T>(part: Parameters<typeof log.detailPartFailed>[0], value: T) =>
+    (failure: unknown): T => {
+      if (!signal?.aborted) log.detailPartFailed(part, failure);
+      return value;
+    };
   const imageUrl = item.image_path
     ? api.getImageUrl({ filename: imageFileName(item.image_path) })
     : null;
@@ -22,33 +32,26 @@ export async function loadDetailViewData(
 
   const snapshot = snapshotId
     ? api
-        .getSnapshot(snapshotId, { include_image: true, include_stats: true })
-        .catch((failure: unknown) => {
-          log.detailPartFailed("snapshot details", failure);
-          return null;
-        })
+        .getSnapshot(snapshotId, { include_image: true, include_stats: true }, request)
+        .catch(fallBack("snapshot details", null))
     : null;
   const episode = episodeId
-    ? api.getEpisode(episodeId).catch((failure: unknown) => {
-        log.detailPartFailed("episode", failure);
-        return null;
-      })
+    ? api.getEpisode(episodeId, request).catch(fallBack("episode", null))
     : null;
   const similar = snapshotId
-    ? api.getSimilar("snapshot", snapshotId, 10, 0.4).then(
+    ? api.getSimilar("snapshot", snapshotId, 10, 0.4, request).then(
         // An answer without a list leaves `similar` missing, as the service sent it.
         (answer) => (Array.isArray(answer?.similar) ? answer.similar : undefined),
-        (failure: unknown) => {
-          log.detailPartFailed("similar items", failure);
-          return [];
-        },
+        fallBack("similar items", []),
       )
     : [];
 
-  return {
+  const data: DetailViewData = {
     imageUrl,
     snapshot: (await snapshot) ?? null,
     episode: (await episode) ?? null,
     similar: await similar,
   };
+  signal?.throwIfAborted();
+  return data;
 }

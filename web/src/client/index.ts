@@ -3,7 +3,8 @@
 
 export { memoryApi, createMemoryApi } from "./memory-api";
 export type { MemoryApi, MemoryApiOptions } from "./memory-api";
-export type { FetchLike } from "./request";
+export { isAbortError } from "./request";
+export type { FetchLike, RequestOptions } from "./request";
 export { defaultBaseUrl, resolveBaseUrl, requestTimeLimitMs } from "./config";
 export { displayKey, imageFileName, similarityPercent } from "./item-helpers";
 export type * from "./records";

@@ -452,3 +452,52 @@ describe("time limit", () => {
     expect(await failure).toEqual(new Error("Request timed out"));
   });
 });
+
+describe("abandoning a request", () => {
+  const abortError = expect.objectContaining({ name: "AbortError" });
+
+  it("aborts the fetch and fails at once with the abort, logging no fetch error", async () => {
+    const fake = fakeFetch(silence);
+    const caller = new AbortController();
+    const pending = apiWith(fake).searchSnapshots({ query: "notes" }, { signal: caller.signal });
+    await Promise.resolve();
+    caller.abort();
+    await expect(pending).rejects.toEqual(abortError);
+    expect(fake.requests[0]!.init.signal?.aborted).toBe(true);
+    expect(console_.error).not.toHaveBeenCalled();
+  });
+
+  it("wins over an answer that ignores the abort, and sends nothing when already aborted", async () => {
+    const late = fakeFetch(() => new Promise<Response>(() => {}));
+    const caller = new AbortController();
+    const pending = apiWith(late).getImage({ filename: "a.png" }, { signal: caller.signal });
+    caller.abort();
+    await expect(pending).rejects.toEqual(abortError);
+
+    const unsent = fakeFetch(anything);
+    await expect(apiWith(unsent).getUserInfo({ signal: caller.signal })).rejects.toEqual(
+      abortError,
+    );
+    expect(unsent.requests).toEqual([]);
+  });
+
+  it("passes the signal through every operation that builds on another", async () => {
+    const fake = fakeFetch(silence);
+    const caller = new AbortController();
+    const api = apiWith(fake);
+    const { signal } = caller;
+    const pending = [
+      api.searchByGoalId("goal_learning", {}, { signal }),
+      api.getSnapshot("snap-1", {}, { signal }),
+      api.getEpisode("ep-1", { signal }),
+      api.getSimilar("snapshot", "snap-1", 10, 0.4, { signal }),
+      api.getSnapshotsByRange({ k: 1 }, { signal }),
+    ].map((request) => request.catch((failure: unknown) => failure));
+    await Promise.resolve();
+    caller.abort();
+    for (const failure of await Promise.all(pending)) expect(failure).toEqual(abortError);
+    expect(fake.requests.map((request) => request.init.signal?.aborted)).toEqual(
+      Array(5).fill(true),
+    );
+  });
+});

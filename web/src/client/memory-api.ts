@@ -21,7 +21,13 @@ import type {
   SnapshotStats,
   UserInfo,
 } from "./records";
-import { requestImage, requestJson, type FetchLike, type Transport } from "./request";
+import {
+  requestImage,
+  requestJson,
+  type FetchLike,
+  type RequestOptions,
+  type Transport,
+} from "./request";
 import { epochMilliseconds, snapshotListFromSearch } from "./search-mapping";
 
 /**
@@ -30,20 +36,37 @@ import { epochMilliseconds, snapshotListFromSearch } from "./search-mapping";
  */
 export interface MemoryApi {
   readonly baseUrl: string;
-  getRoot(): Promise<unknown>;
-  healthCheck(): Promise<unknown>;
-  getUserInfo(): Promise<UserInfo>;
-  getSnapshotsByRange(query: RangeQuery): Promise<SnapshotList>;
-  search(params: QueryParams): Promise<SearchResponse>;
-  searchSnapshots(options: SnapshotSearchOptions): Promise<SnapshotList & { stats: SnapshotStats }>;
-  searchByGoalId(goalId: string, options?: GoalSearchOptions): Promise<SnapshotList>;
-  getSnapshot(snapshotId: string, options?: SnapshotDetailOptions): Promise<SnapshotDetail>;
-  getEpisode(episodeId: string): Promise<Episode>;
-  getSimilar(kind: string, id: string, k?: number, threshold?: number): Promise<SimilarResponse>;
+  getRoot(request?: RequestOptions): Promise<unknown>;
+  healthCheck(request?: RequestOptions): Promise<unknown>;
+  getUserInfo(request?: RequestOptions): Promise<UserInfo>;
+  getSnapshotsByRange(query: RangeQuery, request?: RequestOptions): Promise<SnapshotList>;
+  search(params: QueryParams, request?: RequestOptions): Promise<SearchResponse>;
+  searchSnapshots(
+    options: SnapshotSearchOptions,
+    request?: RequestOptions,
+  ): Promise<SnapshotList & { stats: SnapshotStats }>;
+  searchByGoalId(
+    goalId: string,
+    options?: GoalSearchOptions,
+    request?: RequestOptions,
+  ): Promise<SnapshotList>;
+  getSnapshot(
+    snapshotId: string,
+    options?: SnapshotDetailOptions,
+    request?: RequestOptions,
+  ): Promise<SnapshotDetail>;
+  getEpisode(episodeId: string, request?: RequestOptions): Promise<Episode>;
+  getSimilar(
+    kind: string,
+    id: string,
+    k?: number,
+    threshold?: number,
+    request?: RequestOptions,
+  ): Promise<SimilarResponse>;
   /** The loadable address of a screenshot; fetches nothing. */
   getImageUrl(image: ImageRef): string;
-  getImage(image: ImageRef): Promise<Blob>;
-  loadDetailViewData(item: SearchResult): Promise<DetailViewData>;
+  getImage(image: ImageRef, request?: RequestOptions): Promise<Blob>;
+  loadDetailViewData(item: SearchResult, request?: RequestOptions): Promise<DetailViewData>;
 }
 
 export interface MemoryApiOptions {
@@ -63,25 +86,25 @@ export function createMemoryApi(options: MemoryApiOptions = {}): MemoryApi {
     fetch: options.fetch ?? pageFetch,
     timeLimitMs: options.timeLimitMs ?? requestTimeLimitMs,
   };
-  const get = <T>(segments: readonly string[], params?: QueryParams) =>
-    requestJson<T>(transport, segments, params);
+  const get = <T>(segments: readonly string[], params?: QueryParams, request?: RequestOptions) =>
+    requestJson<T>(transport, segments, params, request);
 
   // Operations that build on others call them through `api`, so a replaced operation (a test
   // double, say) is the one that runs.
   const api: MemoryApi = {
     baseUrl: transport.baseUrl,
 
-    getRoot: () => get([]),
+    getRoot: (request) => get([], {}, request),
 
-    healthCheck: () => get(["health"]),
+    healthCheck: (request) => get(["health"], {}, request),
 
-    getUserInfo: () => get(["me"]),
+    getUserInfo: (request) => get(["me"], {}, request),
 
-    getSnapshotsByRange: (query) => get(["snapshots", "range"], { ...query }),
+    getSnapshotsByRange: (query, request) => get(["snapshots", "range"], { ...query }, request),
 
-    search: (params) => get(["search"], params),
+    search: (params, request) => get(["search"], params, request),
 
-    async searchSnapshots(search) {
+    async searchSnapshots(search, request) {
       // threshold, include_stats and include_image are the caller's wishes, not the search
       // endpoint's parameters.
       const params: QueryParams = {
@@ -91,38 +114,45 @@ export function createMemoryApi(options: MemoryApiOptions = {}): MemoryApi {
       };
       if (search.start_date) params.start = epochMilliseconds(search.start_date);
       if (search.end_date) params.end = epochMilliseconds(search.end_date);
-      return snapshotListFromSearch(await api.search(params));
+      return snapshotListFromSearch(await api.search(params, request));
     },
 
-    searchByGoalId(goalId, goal = {}) {
+    searchByGoalId(goalId, goal = {}, request) {
       log.goalSearch(goalId, goal);
-      return api.searchSnapshots({
-        query: "goal:" + goalId,
-        k: goal.k || 30,
-        threshold: goal.threshold || 0.3,
-        include_stats: goal.include_stats,
-        include_image: goal.include_image,
-      });
+      return api.searchSnapshots(
+        {
+          query: "goal:" + goalId,
+          k: goal.k || 30,
+          threshold: goal.threshold || 0.3,
+          include_stats: goal.include_stats,
+          include_image: goal.include_image,
+        },
+        request,
+      );
     },
 
-    getSnapshot: (snapshotId, detail = {}) =>
-      get(["snapshots", snapshotId], {
-        include_image: detail.include_image === true ? true : null,
-        include_stats: detail.include_stats === true ? true : null,
-      }),
+    getSnapshot: (snapshotId, detail = {}, request) =>
+      get(
+        ["snapshots", snapshotId],
+        {
+          include_image: detail.include_image === true ? true : null,
+          include_stats: detail.include_stats === true ? true : null,
+        },
+        request,
+      ),
 
-    getEpisode: (episodeId) => get(["episodes", episodeId]),
+    getEpisode: (episodeId, request) => get(["episodes", episodeId], {}, request),
 
-    getSimilar: (kind, id, k, threshold) =>
-      get(["search", "similar"], { [kind + "_id"]: id, k: k ?? 10, threshold }),
+    getSimilar: (kind, id, k, threshold, request) =>
+      get(["search", "similar"], { [kind + "_id"]: id, k: k ?? 10, threshold }, request),
 
     getImageUrl: (image) => buildAddress(transport.baseUrl, ["images", image.filename]),
 
-    async getImage(image) {
-      return requestImage(transport, api.getImageUrl(image));
+    async getImage(image, request) {
+      return requestImage(transport, api.getImageUrl(image), request);
     },
 
-    loadDetailViewData: (item) => loadDetailViewData(api, item),
+    loadDetailViewData: (item, request) => loadDetailViewData(api, item, request),
   };
   return api;
 }

@@ -13,69 +13,118 @@ export interface Transport {
   timeLimitMs: number;
 }
 
+/** What a caller may add to any request. */
+export interface RequestOptions {
+  /**
+   * Aborting it abandons the request: it fails at once with an "AbortError", the fetch is
+   * aborted, and nothing is logged as a fetch error (the caller moved on; nothing went wrong).
+   */
+  signal?: AbortSignal;
+}
+
 const timeoutMessage = "Request timed out";
 
+/** The failure of a request its caller abandoned. */
+function abandoned(signal: AbortSignal): Error {
+  const reason: unknown = signal.reason;
+  return reason instanceof Error
+    ? reason
+    : new DOMException("The operation was aborted.", "AbortError");
+}
+
+/** True for the failure of a request whose caller aborted it. */
+export function isAbortError(failure: unknown): boolean {
+  return failure instanceof Error && failure.name === "AbortError";
+}
+
 /**
- * Runs `work` with a signal that aborts after `ms`, failing with "Request timed out" at that
- * moment even if whatever `work` waits on ignores the signal.
+ * Runs `work` with a signal that aborts after `ms` or when `caller` aborts, failing at that
+ * moment ("Request timed out", or the abort) even if whatever `work` waits on ignores the
+ * signal. A caller that has already aborted gets its failure without `work` running.
  */
 export function withTimeLimit<T>(
   ms: number,
   work: (signal: AbortSignal) => Promise<T>,
+  caller?: AbortSignal,
 ): Promise<T> {
+  if (caller?.aborted) return Promise.reject(abandoned(caller));
   const controller = new AbortController();
   let timer: ReturnType<typeof setTimeout> | undefined;
+  let onCallerAbort = () => {};
   const expiry = new Promise<never>((_, reject) => {
     timer = setTimeout(() => {
       reject(new Error(timeoutMessage));
       controller.abort();
     }, ms);
+    onCallerAbort = () => {
+      reject(abandoned(caller!));
+      controller.abort(caller!.reason);
+    };
+    caller?.addEventListener("abort", onCallerAbort, { once: true });
   });
-  return Promise.race([work(controller.signal), expiry]).finally(() => clearTimeout(timer));
+  return Promise.race([work(controller.signal), expiry]).finally(() => {
+    clearTimeout(timer);
+    caller?.removeEventListener("abort", onCallerAbort);
+  });
 }
 
 /**
  * GETs a service path and decodes its JSON answer, logging each step. Every failure (no
  * connection, an error answer, a success body that is not JSON, the time limit) is logged as a
- * fetch error and reaches the caller as an `Error`.
+ * fetch error and reaches the caller as an `Error`; a request the caller aborted fails with
+ * its abort and is not logged.
  */
 export async function requestJson<T>(
   transport: Transport,
   segments: readonly string[],
   params?: QueryParams,
+  options: RequestOptions = {},
 ): Promise<T> {
   try {
     const address = buildAddress(transport.baseUrl, segments, params);
     log.fetching(address);
-    return await withTimeLimit(transport.timeLimitMs, async (signal) => {
-      const response = await transport.fetch(address, {
-        method: "GET",
-        headers: { "Content-Type": "application/json" },
-        signal,
-      });
-      log.responseStatus(response.status, response.statusText);
-      if (!response.ok) {
-        const body = await errorBody(response);
-        log.apiError(body);
-        throw new Error(errorMessage(body, response.statusText));
-      }
-      const data: unknown = await response.json();
-      log.responseData(data);
-      return data as T;
-    });
+    return await withTimeLimit(
+      transport.timeLimitMs,
+      async (signal) => {
+        const response = await transport.fetch(address, {
+          method: "GET",
+          headers: { "Content-Type": "application/json" },
+          signal,
+        });
+        log.responseStatus(response.status, response.statusText);
+        if (!response.ok) {
+          const body = await errorBody(response);
+          log.apiError(body);
+          throw new Error(errorMessage(body, response.statusText));
+        }
+        const data: unknown = await response.json();
+        log.responseData(data);
+        return data as T;
+      },
+      options.signal,
+    );
   } catch (failure) {
+    if (options.signal?.aborted) throw abandoned(options.signal);
     log.fetchError(failure);
     throw failure instanceof Error ? failure : new Error("An unknown error occurred");
   }
 }
 
 /** GETs an image's bytes, with their media type. Logs nothing beyond the address. */
-export function requestImage(transport: Transport, address: string): Promise<Blob> {
-  return withTimeLimit(transport.timeLimitMs, async (signal) => {
-    const response = await transport.fetch(address, { method: "GET", signal });
-    if (!response.ok) throw new Error("Failed to fetch image: " + response.statusText);
-    return response.blob();
-  });
+export function requestImage(
+  transport: Transport,
+  address: string,
+  options: RequestOptions = {},
+): Promise<Blob> {
+  return withTimeLimit(
+    transport.timeLimitMs,
+    async (signal) => {
+      const response = await transport.fetch(address, { method: "GET", signal });
+      if (!response.ok) throw new Error("Failed to fetch image: " + response.statusText);
+      return response.blob();
+    },
+    options.signal,
+  );
 }
 
 /** The error answer's body, or one made up from the status when it is not JSON. */

@@ -48,7 +48,15 @@ describe("the header", () => {
 
     await settings.click();
     await popover.waitFor();
+    const [button, panel] = [await settings.boundingBox(), await popover.boundingBox()];
+    expect(panel!.y - button!.y).toBe(40);
+    expect(panel!.x + panel!.width).toBe(button!.x + button!.width);
     await settings.click();
+    await popover.waitFor({ state: "hidden" });
+
+    await settings.click();
+    await popover.waitFor();
+    await page.keyboard.press("Escape");
     await popover.waitFor({ state: "hidden" });
   });
 });

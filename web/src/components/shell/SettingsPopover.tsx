@@ -1,35 +1,27 @@
 import { Settings } from "lucide-react";
-import { useCallback, useRef, useState } from "react";
-import { useOutsidePress } from "../../lib/hooks/useOutsidePress";
-import { headerButtonStyle } from "./header-button";
+import { Button } from "../ui/Button";
+import { Popover } from "../ui/Popover";
 
+/**
+ * The gear and its panel, which hangs 40 px below the button's top with the right edges
+ * aligned. A press anywhere outside closes it and still does what it does there (a press on
+ * the navigation also navigates).
+ */
 export function SettingsPopover() {
-  const [open, setOpen] = useState(false);
-  const container = useRef<HTMLDivElement>(null);
-  const close = useCallback(() => setOpen(false), []);
-  useOutsidePress(container, open, close);
-
   return (
-    <div ref={container} className="relative">
-      <button
-        type="button"
-        aria-label="Settings"
-        aria-expanded={open}
-        onClick={() => setOpen((shown) => !shown)}
-        className={headerButtonStyle}
-      >
-        <Settings className="h-4 w-4" />
-      </button>
-      {open && (
-        <div
-          role="dialog"
-          aria-label="Settings"
-          className="absolute top-10 right-0 z-50 w-64 rounded-md border border-border bg-card p-4 shadow-popover"
-        >
-          <h2 className="mb-3 text-sm font-medium text-foreground">Settings</h2>
-          <p className="text-xs text-muted-foreground">Settings options will appear here</p>
-        </div>
-      )}
-    </div>
+    <Popover
+      label="Settings"
+      dismiss="outside-press"
+      placement={{ align: "end", offset: 12 }}
+      className="w-64 p-4 shadow-popover"
+      trigger={
+        <Button variant="muted" size="icon" aria-label="Settings">
+          <Settings className="h-4 w-4" />
+        </Button>
+      }
+    >
+      <h2 className="mb-3 text-sm font-medium text-foreground">Settings</h2>
+      <p className="text-xs text-muted-foreground">Settings options will appear here</p>
+    </Popover>
   );
 }

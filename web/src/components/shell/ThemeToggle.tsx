@@ -1,6 +1,6 @@
 import { Moon, Sun } from "lucide-react";
 import { useTheme } from "../../lib/theme/useTheme";
-import { headerButtonStyle } from "./header-button";
+import { Button } from "../ui/Button";
 
 export function ThemeToggle() {
   const { theme, mounted, toggleTheme } = useTheme();
@@ -13,13 +13,8 @@ export function ThemeToggle() {
     <Moon className="h-4 w-4" />
   );
   return (
-    <button
-      type="button"
-      aria-label="Toggle theme"
-      onClick={toggleTheme}
-      className={headerButtonStyle}
-    >
+    <Button variant="muted" size="icon" aria-label="Toggle theme" onClick={toggleTheme}>
       {glyph}
-    </button>
+    </Button>
   );
 }

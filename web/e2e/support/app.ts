@@ -1,32 +1,68 @@
+import { existsSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll } from "vitest";
 import type { Browser, BrowserContext, BrowserContextOptions, Page } from "playwright-core";
 import { launchBrowser, serveDist, type SiteServer } from "./browser";
+import { startMemoryd, type MemoryService } from "./memory-service";
+import {
+  routeService,
+  serviceControl,
+  type ServiceControl,
+  type ServiceRequest,
+} from "./service-route";
+
+export interface AppOptions {
+  /**
+   * What answers the pages' memory service address. "demo": a `memoryd --demo` of the test's
+   * own, started before and stopped after the file's tests. "none" (the default): no service,
+   * every request fails as a refused connection. Never whatever listens on the real address.
+   */
+  service?: "demo" | "none";
+}
 
 export interface App {
   readonly browser: Browser;
   readonly server: SiteServer;
+  /** The memory service the pages see, and ways to make it fail. */
+  readonly service: ServiceControl;
   /** The address of a site path on the test server. */
   url(path: string): string;
   /** A page in a fresh context (its own storage), closed with the browser. */
   newPage(options?: BrowserContextOptions): Promise<Page>;
 }
 
+/** $TAVREN_MEMORYD (set by ctest), else the default preset's build. */
+function memorydBinary(): string {
+  const binary =
+    process.env.TAVREN_MEMORYD ??
+    fileURLToPath(new URL("../../../build/default/memoryd/memoryd", import.meta.url));
+  if (!existsSync(binary)) {
+    throw new Error(`no memoryd at ${binary}: build target memoryd or set TAVREN_MEMORYD`);
+  }
+  return binary;
+}
+
 /**
- * For a test file: starts the site server and a browser before its tests and
- * stops both after them. Use the returned object inside tests only.
+ * For a test file: starts the site server, a browser and, when asked, a demo memory service
+ * before its tests and stops them after. Use the returned object inside tests only.
  */
-export function useApp(): App {
+export function useApp(options: AppOptions = {}): App {
   let browser: Browser | undefined;
   let server: SiteServer | undefined;
+  let memoryd: MemoryService | undefined;
+  let control: ServiceControl | undefined;
+  const requests: ServiceRequest[] = [];
   const contexts: BrowserContext[] = [];
 
   beforeAll(async () => {
-    [server, browser] = await Promise.all([serveDist(), launchBrowser()]);
+    const demo = options.service === "demo" ? startMemoryd(memorydBinary()) : undefined;
+    [server, browser, memoryd] = await Promise.all([serveDist(), launchBrowser(), demo]);
+    control = serviceControl(memoryd?.origin ?? null, requests);
   });
   afterAll(async () => {
     await Promise.all(contexts.map((context) => context.close()));
     await browser?.close();
-    await server?.close();
+    await Promise.all([server?.close(), memoryd?.close()]);
   });
 
   const started = <T>(value: T | undefined): T => {
@@ -41,10 +77,14 @@ export function useApp(): App {
     get server() {
       return started(server);
     },
+    get service() {
+      return started(control);
+    },
     url: (path) => started(server).url(path),
-    async newPage(options) {
-      const context = await started(browser).newContext(options);
+    async newPage(contextOptions) {
+      const context = await started(browser).newContext(contextOptions);
       contexts.push(context);
+      await routeService(context, started(control).origin, requests);
       return context.newPage();
     },
   };

@@ -34,19 +34,23 @@ export async function freePort(): Promise<number> {
   return port;
 }
 
-async function startMemoryd(binary: string): Promise<MemoryService> {
-  const port = await freePort();
-  const child = spawn(binary, ["--demo", "--port", String(port)], {
+/**
+ * The sample service with its demo data on a port of its own choosing (`--port 0`: no race
+ * with another test for a free port), ready once its ready line names the address.
+ */
+export async function startMemoryd(binary: string): Promise<MemoryService> {
+  const child = spawn(binary, ["--demo", "--port", "0"], {
     stdio: ["ignore", "pipe", "pipe"],
   });
-  await new Promise<void>((ready, fail) => {
+  const origin = await new Promise<string>((ready, fail) => {
     let output = "";
     const timer = setTimeout(() => fail(new Error(`memoryd did not listen:\n${output}`)), 20_000);
     const watch = (chunk: Buffer) => {
       output += chunk.toString();
-      if (/listening/i.test(output)) {
+      const address = output.match(/listening on (http:\/\/[\w.:[\]]+)/i);
+      if (address) {
         clearTimeout(timer);
-        ready();
+        ready(address[1]!);
       }
     };
     child.stdout.on("data", watch);
@@ -56,8 +60,11 @@ async function startMemoryd(binary: string): Promise<MemoryService> {
       fail(new Error(`memoryd exited with ${code}:\n${output}`));
     });
   });
+  // Later output is not read; keep the pipes from filling up.
+  child.stdout.resume();
+  child.stderr.resume();
   return {
-    origin: `http://127.0.0.1:${port}`,
+    origin,
     kind: "memoryd",
     preflights: [],
     close: () => stop(child),

@@ -7,13 +7,15 @@ pkg_check_modules(XLIB REQUIRED IMPORTED_TARGET x11)
 add_executable(tavren_test_other_app "${CMAKE_CURRENT_LIST_DIR}/other_app.cpp")
 target_link_libraries(tavren_test_other_app PRIVATE PkgConfig::XLIB)
 
-add_library(tavren_desktop_session STATIC "${CMAKE_CURRENT_LIST_DIR}/desktop_session.cpp")
+add_library(tavren_desktop_session STATIC "${CMAKE_CURRENT_LIST_DIR}/desktop_session.cpp"
+                                          "${CMAKE_CURRENT_LIST_DIR}/memory_service.cpp")
 target_include_directories(tavren_desktop_session PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
 target_link_libraries(tavren_desktop_session PUBLIC PkgConfig::XLIB)
 target_compile_definitions(tavren_desktop_session PRIVATE
   TAVREN_BINARY="$<TARGET_FILE:tavren>"
-  OTHER_APP_BINARY="$<TARGET_FILE:tavren_test_other_app>")
-add_dependencies(tavren_desktop_session tavren tavren_test_other_app)
+  OTHER_APP_BINARY="$<TARGET_FILE:tavren_test_other_app>"
+  MEMORYD_BINARY="$<TARGET_FILE:memoryd>")
+add_dependencies(tavren_desktop_session tavren tavren_test_other_app memoryd)
 
 add_executable(tavren_quick_capture_desktop_tests
                "${CMAKE_CURRENT_LIST_DIR}/quick_capture_flow_test.cpp")

@@ -1,20 +1,20 @@
 import { MessageCircle } from "lucide-react";
+import { Button } from "../../components/ui/Button";
 import { Spinner } from "../../components/ui/Spinner";
 
+/** Submits the question box's form; it stays quiet until there is something to ask. */
 export function AskButton({ enabled, asking }: { enabled: boolean; asking: boolean }) {
   return (
-    <button
+    <Button
       type="submit"
+      variant="primary"
+      size="pill"
       aria-label="Ask"
       title="Ask"
       disabled={!enabled}
-      className={`flex shrink-0 items-center justify-center rounded-full p-2 transition-all duration-200 ${
-        enabled
-          ? "cursor-pointer bg-primary text-primary-foreground hover:bg-primary/90"
-          : "cursor-not-allowed bg-muted-foreground/20 text-muted-foreground"
-      }`}
+      className="transition-all duration-200"
     >
       {asking ? <Spinner size="small" /> : <MessageCircle size={16} aria-hidden />}
-    </button>
+    </Button>
   );
 }

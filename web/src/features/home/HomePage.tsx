@@ -1,0 +1,43 @@
+import { useRouter } from "../../lib/router/useRouter";
+import { Highlights } from "./Highlights";
+import { JumpBackIn } from "./JumpBackIn";
+import { QuestionDock } from "./QuestionDock";
+import { ResponseSection } from "./ResponseSection";
+import { useHomeLoads } from "./useHomeLoads";
+import { useQuestion } from "./useQuestion";
+
+/** What the user did recently, and a box to ask about it. */
+export function HomePage() {
+  const { push } = useRouter();
+  const { recent, highlights } = useHomeLoads();
+  const question = useQuestion();
+
+  return (
+    <div className="flex h-full flex-col overflow-hidden">
+      {/* The empty space below lets the last entries scroll clear of the dock. */}
+      <div className="min-h-0 flex-1 overflow-y-auto pb-32">
+        <div className="mx-auto flex max-w-home flex-col gap-16 p-8 box-content">
+          {question.answerShown ? (
+            <ResponseSection asking={question.asking} answer={question.answer} />
+          ) : (
+            <>
+              <JumpBackIn
+                recent={recent.snapshots}
+                loading={recent.loading}
+                onOpen={() => push("/memories")}
+              />
+              <Highlights highlights={highlights.snapshots} loading={highlights.loading} />
+            </>
+          )}
+        </div>
+      </div>
+      <QuestionDock
+        question={question.question}
+        asking={question.asking}
+        canAsk={question.canAsk}
+        onQuestionChange={question.setQuestion}
+        onAsk={question.ask}
+      />
+    </div>
+  );
+}

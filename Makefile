@@ -20,7 +20,10 @@ build: configure
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-run: build
+# Tavren's own lines only: the build speaks up when it fails.
+run: configure
+	@log=build/$(PRESET)/run-build.log; \
+	  cmake --build --preset $(PRESET) >"$$log" 2>&1 || { cat "$$log"; exit 1; }
 	@scripts/run build/$(PRESET)
 
 bench: build

@@ -1,0 +1,101 @@
+import { EditorContent, useEditor } from "@tiptap/react";
+import { useEffect, useMemo, useState } from "react";
+import { cx } from "../../../lib/cx";
+import type { Note } from "../model/note";
+import type { WriteProblem } from "../model/notes-store";
+import { EditorToolbar } from "../toolbar/EditorToolbar";
+import { noteExtensions } from "./note-extensions";
+import { saveProblemText } from "./save-problem";
+import { useNoteSaving } from "./useNoteSaving";
+import "./notes-content.css";
+
+export interface NotesEditorProps {
+  note: Note;
+  /** Gets the note as stored after each save. */
+  onUpdate?: (note: Note) => void;
+  /** Gets the note's id; without it there is no delete button. */
+  onDelete?: (id: string) => void;
+  /** False while the note's own creation has not reached the store. */
+  stored?: boolean;
+  /** A refusal the section met for this note (its creation or deletion). */
+  problem?: WriteProblem | null;
+}
+
+const ignore = () => {};
+
+/** One note: its editing surface, the toolbar that unfolds over it, and its delete button. */
+export function NotesEditor({
+  note,
+  onUpdate = ignore,
+  onDelete,
+  stored = true,
+  problem: sectionProblem = null,
+}: NotesEditorProps) {
+  const [hovered, setHovered] = useState(false);
+  const [focused, setFocused] = useState(false);
+  const { save, problem: saveProblem, lastSaved } = useNoteSaving(note, stored, onUpdate);
+  const extensions = useMemo(noteExtensions, []);
+
+  const editor = useEditor({
+    extensions,
+    content: note.content,
+    // The surface is made once the note is on screen; until then no toolbar shows.
+    immediatelyRender: false,
+    editorProps: { attributes: { class: "notes-content", "aria-label": "Note" } },
+    onUpdate: ({ editor }) => save(editor.getHTML()),
+    onFocus: () => setFocused(true),
+    onBlur: () => setFocused(false),
+  });
+
+  // The store's copy wins when it differs from the surface; after our own save it is equal.
+  useEffect(() => {
+    if (!editor || editor.isDestroyed || note.content === lastSaved.current) return;
+    if (editor.getHTML() !== note.content) {
+      editor.commands.setContent(note.content, { emitUpdate: false });
+    }
+  }, [editor, note.content, lastSaved]);
+
+  const unfolded = hovered || focused;
+  const problem = saveProblem ?? sectionProblem;
+  return (
+    <div
+      className="relative"
+      data-note={note.id}
+      onMouseEnter={() => setHovered(true)}
+      onMouseLeave={() => setHovered(false)}
+    >
+      <div
+        className={cx(
+          "overflow-hidden transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)]",
+          unfolded ? "mb-2 max-h-20 opacity-100" : "max-h-0 opacity-0",
+        )}
+      >
+        {editor && (
+          <div className="mb-4 border-b border-border bg-background pr-16 pb-3">
+            <EditorToolbar editor={editor} />
+          </div>
+        )}
+      </div>
+      <EditorContent editor={editor} />
+      {problem && (
+        <p role="alert" className="mt-2 text-xs text-destructive">
+          {saveProblemText[problem]}
+        </p>
+      )}
+      {onDelete && (
+        <button
+          type="button"
+          title="Delete note"
+          onClick={() => onDelete(note.id)}
+          className={cx(
+            "absolute top-0 right-0 cursor-pointer rounded-sm p-1.5 text-xs text-muted-foreground transition-all duration-200",
+            "hover:bg-destructive/10 hover:text-destructive",
+            unfolded ? "opacity-100" : "opacity-0",
+          )}
+        >
+          Delete
+        </button>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,117 @@
+import { ImageIcon, LoaderCircle, Upload, X } from "lucide-react";
+import { useEffect, useRef, useState, type DragEvent } from "react";
+import { cx } from "../../../../lib/cx";
+import type { ImageUploadAttributes } from "./image-upload";
+import { firstImage, readAsDataAddress } from "./read-image-file";
+
+interface UploadPlaceholderProps {
+  uploading: boolean;
+  update: (changes: Partial<ImageUploadAttributes>) => void;
+  remove: () => void;
+}
+
+/** Takes a picture from the file picker or a drop and reads it into the block. */
+export function UploadPlaceholder({ uploading, update, remove }: UploadPlaceholderProps) {
+  const input = useRef<HTMLInputElement>(null);
+  const [dragOver, setDragOver] = useState(false);
+  // A read that ends after the block is gone has nothing left to update.
+  const shown = useRef(true);
+  useEffect(
+    () => () => {
+      shown.current = false;
+    },
+    [],
+  );
+
+  const take = async (files: FileList | null | undefined) => {
+    const file = firstImage(files);
+    if (!file) return;
+    update({ uploading: true });
+    const src = await readAsDataAddress(file);
+    if (!shown.current) return;
+    update(src ? { src, uploading: false } : { uploading: false });
+  };
+
+  const onDragOver = (event: DragEvent) => {
+    event.preventDefault();
+    event.stopPropagation();
+    setDragOver(true);
+  };
+  const onDrop = (event: DragEvent) => {
+    event.preventDefault();
+    event.stopPropagation();
+    setDragOver(false);
+    void take(event.dataTransfer?.files);
+  };
+
+  return (
+    <div
+      role="button"
+      tabIndex={-1}
+      contentEditable={false}
+      aria-busy={uploading}
+      onClick={() => input.current?.click()}
+      onDragOver={onDragOver}
+      onDragEnter={onDragOver}
+      onDragLeave={() => setDragOver(false)}
+      onDrop={onDrop}
+      className={cx(
+        "relative cursor-pointer rounded-md border-2 border-dashed p-8 transition-all duration-150",
+        dragOver
+          ? "border-primary bg-primary/5"
+          : "border-border hover:border-primary/50 hover:bg-muted/30",
+        uploading && "pointer-events-none opacity-60",
+      )}
+    >
+      <input
+        ref={input}
+        type="file"
+        accept="image/*"
+        hidden
+        data-image-input=""
+        onClick={(event) => event.stopPropagation()}
+        onChange={(event) => {
+          void take(event.currentTarget.files);
+          event.currentTarget.value = "";
+        }}
+      />
+      <div className="flex flex-col items-center gap-3 text-muted-foreground">
+        {uploading ? (
+          <>
+            <LoaderCircle aria-hidden className="size-10 animate-spin text-primary" />
+            <span className="text-sm">Processing image...</span>
+          </>
+        ) : (
+          <>
+            {dragOver ? (
+              <Upload aria-hidden className="size-8 text-primary" />
+            ) : (
+              <span className="rounded-full bg-muted p-3">
+                <ImageIcon aria-hidden className="size-8" />
+              </span>
+            )}
+            <div className="text-center">
+              <p className="text-sm font-medium">
+                {dragOver ? "Drop image here" : "Click to upload or drag & drop"}
+              </p>
+              <p className="mt-1 text-xs">PNG, JPG, GIF, WebP supported</p>
+            </div>
+          </>
+        )}
+      </div>
+      {!uploading && (
+        <button
+          type="button"
+          title="Remove"
+          onClick={(event) => {
+            event.stopPropagation();
+            remove();
+          }}
+          className="group absolute top-2 right-2 cursor-pointer rounded-md p-1.5 transition-colors hover:bg-destructive/10"
+        >
+          <X aria-hidden className="size-4 text-muted-foreground group-hover:text-destructive" />
+        </button>
+      )}
+    </div>
+  );
+}

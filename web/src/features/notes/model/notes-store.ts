@@ -1,0 +1,182 @@
+// The notes store: one local-storage key holding every note of every item as a JSON array.
+// Every operation reads the store afresh, changes it and writes it back whole.
+//
+// Notes are the only thing the user makes here, so the store never lets a write destroy what
+// it could not read: content it cannot read as notes is copied aside once before the next
+// write replaces it, a store it cannot read at all is never written, and a refused write is
+// reported to the caller (which keeps the change and tries again) instead of being dropped.
+import { fromStored, newNoteId, toStored, type Note, type StoredNote } from "./note";
+
+export const notesKey = "tavren-notes";
+export const unreadableBackupKey = "tavren-notes-unreadable";
+
+/** Why a write did not happen: the storage refused it for space, or storage is unusable. */
+export type WriteProblem = "full" | "unavailable";
+export type WriteOutcome = { ok: true } | { ok: false; problem: WriteProblem };
+
+const written: WriteOutcome = { ok: true };
+
+type StoreRead =
+  | { kind: "notes"; records: StoredNote[] }
+  | { kind: "unreadable"; text: string }
+  | { kind: "unavailable" };
+
+function isRecord(value: unknown): value is StoredNote {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+function parseStore(text: string | null): StoreRead {
+  if (!text) return { kind: "notes", records: [] };
+  try {
+    const value: unknown = JSON.parse(text);
+    if (Array.isArray(value) && value.every(isRecord)) return { kind: "notes", records: value };
+  } catch {
+    // Falls through: not JSON.
+  }
+  return { kind: "unreadable", text };
+}
+
+function readStore(): StoreRead {
+  try {
+    return parseStore(window.localStorage.getItem(notesKey));
+  } catch {
+    return { kind: "unavailable" };
+  }
+}
+
+function problemOf(error: unknown): WriteProblem {
+  const name = error instanceof DOMException ? error.name : "";
+  return name === "QuotaExceededError" || name === "NS_ERROR_DOM_QUOTA_REACHED"
+    ? "full"
+    : "unavailable";
+}
+
+function setItem(key: string, value: string): WriteOutcome {
+  try {
+    window.localStorage.setItem(key, value);
+    return written;
+  } catch (error) {
+    console.error("Failed to save notes:", error);
+    return { ok: false, problem: problemOf(error) };
+  }
+}
+
+/** Keeps unreadable store content under a key of its own, never over an earlier copy. */
+function keepUnreadable(text: string): WriteOutcome {
+  let key = unreadableBackupKey;
+  try {
+    const kept = window.localStorage.getItem(key);
+    if (kept === text) return written;
+    if (kept !== null) key = `${unreadableBackupKey}-${Date.now()}`;
+  } catch (error) {
+    console.error("Failed to save notes:", error);
+    return { ok: false, problem: "unavailable" };
+  }
+  const outcome = setItem(key, text);
+  if (outcome.ok) {
+    console.warn(
+      `The notes store could not be read as notes; its content was kept under "${key}".`,
+    );
+  }
+  return outcome;
+}
+
+function writeRecords(read: StoreRead, records: StoredNote[]): WriteOutcome {
+  if (read.kind === "unavailable") return { ok: false, problem: "unavailable" };
+  if (read.kind === "unreadable") {
+    const kept = keepUnreadable(read.text);
+    if (!kept.ok) return kept;
+  }
+  return setItem(notesKey, JSON.stringify(records));
+}
+
+function recordsOf(read: StoreRead): StoredNote[] {
+  return read.kind === "notes" ? read.records : [];
+}
+
+/** Every stored note; none when the key is missing, empty, unreadable or storage is unusable. */
+export function loadNotes(): Note[] {
+  return recordsOf(readStore()).map(fromStored);
+}
+
+/** Writes the list as the whole store. */
+export function saveNotes(notes: Note[]): WriteOutcome {
+  return writeRecords(readStore(), notes.map(toStored));
+}
+
+export interface NewNote {
+  memory_id?: string | undefined;
+  snapshot_id?: string | undefined;
+  episode_id?: string | null | undefined;
+  title?: string;
+  content?: string;
+}
+
+/** The note is made whether or not the write went through; the outcome says which. */
+export function createNote(
+  input: NewNote,
+  now = new Date(),
+): { note: Note; outcome: WriteOutcome } {
+  const note: Note = {
+    id: newNoteId(now),
+    title: input.title ?? "Untitled",
+    content: input.content ?? "",
+    createdAt: now,
+    updatedAt: now,
+  };
+  if (input.memory_id !== undefined) note.memory_id = input.memory_id;
+  if (input.snapshot_id !== undefined) note.snapshot_id = input.snapshot_id;
+  if (input.episode_id) note.episode_id = input.episode_id;
+  const read = readStore();
+  const outcome = writeRecords(read, [...recordsOf(read), toStored(note)]);
+  return { note, outcome };
+}
+
+export type UpdateResult =
+  | { status: "saved"; note: Note }
+  /** Not in the store (deleted meanwhile): nothing was written. */
+  | { status: "missing" }
+  /** The storage refused the write, or could not be read: the store is as it was. */
+  | { status: "refused"; problem: WriteProblem };
+
+export interface NoteChanges {
+  title: string;
+  content: string;
+}
+
+/**
+ * Replaces a note's title and content. `insertIfMissing` is the note whose own creation the
+ * storage refused: it is added now instead of being taken for deleted.
+ */
+export function updateNote(
+  id: string,
+  changes: NoteChanges,
+  options: { insertIfMissing?: Note; now?: Date } = {},
+): UpdateResult {
+  const now = options.now ?? new Date();
+  const read = readStore();
+  if (read.kind === "unavailable") return { status: "refused", problem: "unavailable" };
+  const records = recordsOf(read);
+  const at = records.findIndex((record) => record.id === id);
+  let updated: StoredNote;
+  if (at >= 0) {
+    // Spread in place: the record keeps its field order and the fields we do not know.
+    updated = { ...records[at], ...changes, updatedAt: now.toISOString() };
+  } else if (options.insertIfMissing) {
+    updated = toStored({ ...options.insertIfMissing, ...changes, updatedAt: now });
+  } else {
+    return { status: "missing" };
+  }
+  const outcome = writeRecords(read, at >= 0 ? records.with(at, updated) : [...records, updated]);
+  return outcome.ok
+    ? { status: "saved", note: fromStored(updated) }
+    : { status: "refused", problem: outcome.problem };
+}
+
+/** Removes the note; writes only when one was removed. */
+export function deleteNote(id: string): WriteOutcome {
+  const read = readStore();
+  const records = recordsOf(read);
+  const rest = records.filter((record) => record.id !== id);
+  return rest.length === records.length ? written : writeRecords(read, rest);
+}

@@ -12,10 +12,10 @@ const appTitle = "Tavren";
 // and that route's code.
 const routes: Readonly<Record<string, Route>> = {
   "/": { View: lazy(() => import("./page")), title: appTitle },
-  "/home": { View: lazy(() => import("./home/page")), title: appTitle },
-  "/timeline": { View: lazy(() => import("./timeline/page")), title: appTitle },
-  "/memories": { View: lazy(() => import("./memories/page")), title: appTitle },
-  "/quick-capture": { View: lazy(() => import("./quick-capture/page")), title: appTitle },
+  "/home": { View: lazy(() => import("../features/home/page")), title: appTitle },
+  "/timeline": { View: lazy(() => import("../features/timeline/page")), title: appTitle },
+  "/memories": { View: lazy(() => import("../features/memories/page")), title: appTitle },
+  "/quick-capture": { View: lazy(() => import("../features/quick-capture/page")), title: appTitle },
 };
 
 const notFound: Route = {

@@ -1,12 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { invoke } from "../../host";
-import {
-  failureText,
-  settle,
-  submissionMessages,
-  type ChatMessage,
-} from "../../lib/quick-capture/conversation";
-import type { Responder } from "../../lib/quick-capture/responder";
+import { failureText, settle, submissionMessages, type ChatMessage } from "./conversation";
+import type { Responder } from "./responder";
 
 export const bannerMs = 1400;
 

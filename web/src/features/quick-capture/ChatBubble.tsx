@@ -1,5 +1,5 @@
 import { LoaderCircle } from "lucide-react";
-import type { ChatMessage } from "../../lib/quick-capture/conversation";
+import type { ChatMessage } from "./conversation";
 
 const looks = {
   user: "bg-[rgba(252,133,63,0.12)] text-[#5b2c12] dark:bg-[rgba(252,133,63,0.16)] dark:text-[#fbe3d4]",

@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setHostBridge } from "../../host";
 import { installRecordingBridge, type RecordingBridge } from "../../host/testing";
-import type { Responder } from "../../lib/quick-capture/responder";
+import type { Responder } from "./responder";
 import { QuickCapture } from "./QuickCapture";
 
 // jsdom lays nothing out; the window fitting is covered in the browser.

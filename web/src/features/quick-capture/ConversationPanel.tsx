@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import type { ChatMessage } from "../../lib/quick-capture/conversation";
+import type { ChatMessage } from "./conversation";
 import { ChatBubble } from "./ChatBubble";
 
 export function ConversationPanel({ messages }: { messages: ChatMessage[] }) {

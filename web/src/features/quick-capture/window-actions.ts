@@ -1,5 +1,5 @@
 import { invoke, startDragging } from "../../host";
-import type { WindowSize } from "../../lib/quick-capture/window-fit";
+import type { WindowSize } from "./window-fit";
 
 // The window's own requests to the host. None of them is worth an error state in the card:
 // a failure is logged and the card stays usable.

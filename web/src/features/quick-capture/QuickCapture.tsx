@@ -1,10 +1,10 @@
 import { useEffect, useRef, type MouseEvent } from "react";
-import { CaptureCard } from "../../components/quick-capture/CaptureCard";
-import { CaptureForm } from "../../components/quick-capture/CaptureForm";
-import { ConversationPanel } from "../../components/quick-capture/ConversationPanel";
-import { EdgeStrips } from "../../components/quick-capture/EdgeStrips";
-import { SavedBanner } from "../../components/quick-capture/SavedBanner";
-import type { Responder } from "../../lib/quick-capture/responder";
+import { CaptureCard } from "./CaptureCard";
+import { CaptureForm } from "./CaptureForm";
+import { ConversationPanel } from "./ConversationPanel";
+import { EdgeStrips } from "./EdgeStrips";
+import { SavedBanner } from "./SavedBanner";
+import type { Responder } from "./responder";
 import { useCloseTriggers } from "./use-close-triggers";
 import { useDelayedFocus } from "./use-delayed-focus";
 import { useQuickCapture } from "./use-quick-capture";

@@ -1,5 +1,5 @@
-import { chatMode } from "../../lib/quick-capture/chat-mode";
-import { placeholderResponder } from "../../lib/quick-capture/responder";
+import { chatMode } from "./chat-mode";
+import { placeholderResponder } from "./responder";
 import { QuickCapture } from "./QuickCapture";
 
 export default function QuickCapturePage() {

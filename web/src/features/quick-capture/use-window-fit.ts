@@ -1,5 +1,5 @@
 import { useEffect, type RefObject } from "react";
-import { createWindowFitter } from "../../lib/quick-capture/window-fit";
+import { createWindowFitter } from "./window-fit";
 import { resizeWindow } from "./window-actions";
 
 /** Keeps the window exactly as large as the card plus its margin, from `active` on. */

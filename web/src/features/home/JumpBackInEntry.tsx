@@ -13,7 +13,9 @@ export function JumpBackInEntry({ snapshot, onOpen }: { snapshot: Snapshot; onOp
       <div className="-mx-3 flex gap-4 rounded-md p-3 transition-colors duration-150 group-hover:bg-muted/30 group-focus-visible:outline-2 group-focus-visible:outline-ring">
         {snapshot.image_url && <Thumbnail src={snapshot.image_url} alt={thumbnailAlt(snapshot)} />}
         <div className="min-w-0 flex-1">
-          <p className="mb-1 text-xs text-muted-foreground">{entryDate(snapshot.timestamp)}</p>
+          <time className="mb-1 block text-xs text-muted-foreground" dateTime={snapshot.timestamp}>
+            {entryDate(snapshot.timestamp)}
+          </time>
           <h3 className="mb-2 font-medium transition-colors duration-150 group-hover:text-primary">
             {entryTitle(snapshot)}
           </h3>

@@ -1,5 +1,6 @@
-import type { FormEvent } from "react";
+import { useRef, type FormEvent } from "react";
 import { AskButton } from "./AskButton";
+import { useFocusAfterWait } from "./useFocusAfterWait";
 
 export interface QuestionDockProps {
   question: string;
@@ -17,9 +18,15 @@ export function QuestionDock({
   onQuestionChange,
   onAsk,
 }: QuestionDockProps) {
+  const form = useRef<HTMLFormElement>(null);
+  const input = useRef<HTMLInputElement>(null);
+  const { noteFocus } = useFocusAfterWait(asking, form, input);
+
   // Enter submits the form, so the key and the button ask alike.
   const onSubmit = (event: FormEvent) => {
     event.preventDefault();
+    if (!canAsk) return;
+    noteFocus();
     onAsk();
   };
   return (
@@ -27,10 +34,12 @@ export function QuestionDock({
       <div className="pointer-events-none h-16 bg-linear-to-b from-transparent via-background/80 to-background" />
       <div className="bg-background px-8 pb-6">
         <form
+          ref={form}
           onSubmit={onSubmit}
           className="mx-auto flex max-w-dock items-center gap-3 rounded-lg border border-border bg-muted/50 px-4 py-3"
         >
           <input
+            ref={input}
             type="text"
             value={question}
             onChange={(event) => onQuestionChange(event.target.value)}

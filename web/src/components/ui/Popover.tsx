@@ -104,7 +104,9 @@ export function Popover(props: PopoverProps) {
     return () => document.removeEventListener("keydown", onKeyDown);
   }, [open, close]);
 
-  const [fixedAt, setFixedAt] = useState<CSSProperties>({});
+  // Out of the flow from its first drawing: a panel drawn in place would stretch the anchor
+  // before the anchor is measured, and the panel would open as far down as it is tall.
+  const [fixedAt, setFixedAt] = useState<CSSProperties>({ position: "fixed" });
   const fixed = placement.strategy === "fixed";
   useLayoutEffect(() => {
     if (!open || !fixed || !anchor.current) return;

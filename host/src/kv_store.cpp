@@ -1,72 +1,42 @@
 #include "kv_store.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include "manifest.hpp"
+#include "store_file.hpp"
 
 namespace tavren {
 namespace {
 
-std::string errno_text(int err) {
-    return std::error_code(err, std::generic_category()).message();
-}
+// Deeper values would only come from a damaged or hostile file, and writing them out again
+// recurses once per level.
+constexpr int max_nesting = 64;
 
-// Owns a temporary file being written: closes it, and removes it unless it was renamed into
-// place, so a failed save leaves no debris beside the store.
-class TempFile {
-  public:
-    TempFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile() {
-        close_fd();
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    int fd() const { return fd_; }
-    const std::string& path() const { return path_; }
-    int close_fd() {
-        int rc = 0;
-        if (fd_ >= 0)
-            rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-    void keep() { path_.clear(); }
-
-  private:
-    int fd_;
-    std::string path_;
-};
-
-bool write_all(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+// How deep arrays and objects nest in JSON text, not counting brackets inside strings.
+int nesting_depth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool in_string = false, escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        data.remove_prefix(static_cast<size_t>(written));
     }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here loses nothing already written.
-void sync_directory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return deepest;
 }
 
 }  // namespace
@@ -89,15 +59,57 @@ std::expected<std::filesystem::path, std::string> app_data_dir() {
     return std::filesystem::path(home) / ".local" / "share" / manifest().identity.identifier;
 }
 
+std::expected<nlohmann::json, std::string> parse_store(std::string_view text) {
+    if (nesting_depth(text) > max_nesting)
+        return std::unexpected("its values nest more than " + std::to_string(max_nesting) +
+                               " levels deep");
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // "[json.exception.parse_error.101] parse error at line 1, ...": the tag helps nobody.
+        std::string_view why = error.what();
+        if (const auto tag_end = why.find("] "); why.starts_with("[") && tag_end != why.npos)
+            why.remove_prefix(tag_end + 2);
+        return std::unexpected("not valid JSON: " + std::string(why));
+    }
+    if (!parsed.is_object())
+        return std::unexpected("not a JSON object");
+    return parsed;
+}
+
 KvStore::KvStore(std::filesystem::path file) : file_(std::move(file)) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
+    auto target = store_target(file_);
+    if (!target) {
+        unreadable_ = target.error();
         return;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object())
-        values_ = std::move(parsed);
+    }
+    remove_stale_temporaries(*target);
+    if (*target != file_)
+        remove_stale_temporaries(file_);  // left by saves that replaced the link itself
+    auto text = read_store_file(*target);
+    if (!text) {
+        unreadable_ = text.error();
+        return;
+    }
+    if (!*text)
+        return;
+    auto values = parse_store(**text);
+    if (!values) {
+        unreadable_ = values.error();
+        return;
+    }
+    values_ = std::move(*values);
+}
+
+std::filesystem::path KvStore::target() const {
+    // A chain of links that cannot be followed has no target to write through to: the link
+    // itself is what gets kept aside and replaced.
+    return store_target(file_).value_or(file_);
+}
+
+std::filesystem::path KvStore::unreadable_copy() const {
+    return tavren::unreadable_copy(target());
 }
 
 std::optional<nlohmann::json> KvStore::get(std::string_view key) const {
@@ -111,32 +123,15 @@ void KvStore::set(const std::string& key, nlohmann::json value) {
     values_[key] = std::move(value);
 }
 
-platform::Result KvStore::save() const {
-    const std::filesystem::path dir = file_.parent_path();
-    const std::string failed = "cannot save " + file_.string() + ": ";
-
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) {
-        return std::unexpected(failed + "cannot create " + dir.string() + ": " + error.message());
+platform::Result KvStore::save() {
+    const auto file = target();
+    if (unreadable_) {
+        if (auto kept = keep_aside(file); !kept)
+            return std::unexpected("cannot save " + file_.string() + ": " + kept.error());
+        unreadable_.reset();
     }
-
-    // The temporary file sits in the same directory so the rename cannot cross file systems.
-    std::string temp_path = (dir / ("." + file_.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(temp_path.data(), O_CLOEXEC);
-    if (fd < 0)
-        return std::unexpected(failed + errno_text(errno));
-    TempFile temp(fd, temp_path);
-
-    const std::string text =
-        values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!write_all(temp.fd(), text) || ::fsync(temp.fd()) != 0 || temp.close_fd() != 0 ||
-        ::rename(temp.path().c_str(), file_.c_str()) != 0) {
-        return std::unexpected(failed + errno_text(errno));
-    }
-    temp.keep();
-    sync_directory(dir);
-    return {};
+    return replace_store_file(
+        file, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 KvStores::KvStores(DirResolver resolve_dir) : resolve_dir_(std::move(resolve_dir)) {}

@@ -19,26 +19,41 @@ namespace tavren {
 // empty or relative (the XDG rule). Fails only when no home directory can be found.
 std::expected<std::filesystem::path, std::string> app_data_dir();
 
+// The values a store file holds: a JSON object. Fails with the reason for anything else (not
+// JSON, another kind of value, nested deeper than a store ever needs).
+std::expected<nlohmann::json, std::string> parse_store(std::string_view text);
+
 class KvStore {
   public:
-    // Loads the file; a missing, unreadable or unparsable file (or one whose top level is not
-    // an object) opens as an empty store, because a damaged settings file must never keep the
-    // program from starting.
+    // Loads the file, after clearing away the temporary files of saves that were killed. A
+    // missing file opens as an empty store. One that exists but cannot be read or parsed opens
+    // as an empty store too, because a damaged settings file must never keep the program from
+    // starting; `unreadable()` then says why, and the next save keeps the file aside first.
     explicit KvStore(std::filesystem::path file);
 
     std::optional<nlohmann::json> get(std::string_view key) const;
     void set(const std::string& key, nlohmann::json value);
 
-    // Writes the whole store now. The file is replaced atomically (temporary file beside it,
-    // then rename), so a crash mid-save leaves either the old or the new contents, never a
-    // truncated file. On failure the in-memory values stay as they are.
-    platform::Result save() const;
+    // Writes the whole store now, through symbolic links to the file they name. The file is
+    // replaced atomically (temporary file beside it, then rename), so a crash mid-save leaves
+    // either the old or the new contents, never a truncated file. A file that could not be
+    // loaded is first moved to "<file>.unreadable", so no save loses what the store could not
+    // read. On failure the in-memory values stay as they are.
+    platform::Result save();
 
     const std::filesystem::path& file() const { return file_; }
+    // Why the existing file could not be loaded; nullopt when it loaded, did not exist, or has
+    // since been kept aside by a save.
+    const std::optional<std::string>& unreadable() const { return unreadable_; }
+    // Where a save keeps the unreadable file.
+    std::filesystem::path unreadable_copy() const;
 
   private:
+    std::filesystem::path target() const;
+
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
+    std::optional<std::string> unreadable_;
 };
 
 // Every open of the same name yields the same in-memory store for as long as the registry

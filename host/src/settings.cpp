@@ -51,8 +51,13 @@ platform::Result save_settings(App& app, const Settings& settings) {
     if (!store)
         return std::unexpected(store.error());
     (*store)->set(std::string(settings_key), settings_to_json(settings));
+    const bool keeps_unreadable = (*store)->unreadable().has_value();
+    const auto copy = (*store)->unreadable_copy();
     if (auto saved = (*store)->save(); !saved)
         return saved;
+    if (keeps_unreadable) {
+        std::cerr << "Kept the unreadable settings file as " << copy.string() << std::endl;
+    }
     // Not reported: the text is stored either way, and a text that does not register leaves
     // no shortcut active until the next good one.
     (void)register_shortcut(app, settings.shortcut);
@@ -66,6 +71,12 @@ platform::Result register_stored_shortcut(App& app) {
         if (!store)
             return std::unexpected(store.error());
         shortcut = read_settings(**store).shortcut;
+        if (const auto& why = (*store)->unreadable()) {
+            std::cerr << "Unreadable settings file: " << (*store)->file().string() << ": " << *why
+                      << "; the default shortcut " << default_shortcut
+                      << " is in use, and the next save keeps the file as "
+                      << (*store)->unreadable_copy().string() << std::endl;
+        }
     }
     if (auto registered = register_shortcut(app, shortcut); !registered) {
         std::cerr << "Failed to register shortcut: " << registered.error() << std::endl;

@@ -33,8 +33,8 @@ Settings get_settings(App& app);
 // opened or written; a shortcut that does not register is not reported (none is active then).
 platform::Result save_settings(App& app, const Settings& settings);
 // The setup step's work: registers the stored (or default) shortcut. Fails only when the
-// settings store cannot be opened; a shortcut that cannot be registered is reported on
-// standard error and start-up goes on.
+// settings store cannot be opened; a settings file that cannot be read or parsed, and a
+// shortcut that cannot be registered, are reported on standard error and start-up goes on.
 platform::Result register_stored_shortcut(App& app);
 
 }  // namespace tavren

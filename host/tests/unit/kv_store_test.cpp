@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "scratch_dir.hpp"
 
@@ -50,19 +52,134 @@ TEST_F(KvStoreTest, SameNameIsTheSameStoreForTheRun) {
     EXPECT_EQ(resolved, 2);
 }
 
-TEST_F(KvStoreTest, UnreadableContentOpensEmptyAndIsReplacedOnSave) {
-    for (const char* content : {"{not json", "[1, 2]", "\"text\"", ""}) {
-        SCOPED_TRACE(content);
-        write_text(root_ / "s.json", content);
-        KvStore store(root_ / "s.json");
-        EXPECT_EQ(store.get("settings"), std::nullopt);
-        // Opening repairs nothing; only a save does.
-        EXPECT_EQ(read_text(root_ / "s.json"), content);
-        store.set("a", true);
-        ASSERT_TRUE(store.save());
-        EXPECT_EQ(nlohmann::json::parse(read_text(root_ / "s.json")),
-                  (nlohmann::json{{"a", true}}));
+struct UnreadableCase {
+    std::string name;
+    std::function<void(const fs::path& file)> make;  // puts the unreadable thing in place
+    std::string reason;                              // part of what unreadable() says
+};
+
+class UnreadableFile : public KvStoreTest, public testing::WithParamInterface<UnreadableCase> {};
+
+// Opening reads an unreadable file as empty and repairs nothing; the first save keeps it
+// aside, whole, before writing, and later saves just replace the new file.
+TEST_P(UnreadableFile, IsKeptAsideOnceBeforeASaveReplacesIt) {
+    const auto& c = GetParam();
+    const fs::path file = root_ / "s.json";
+    c.make(file);
+    const auto before = fs::symlink_status(file).type();
+
+    KvStore store(file);
+    EXPECT_EQ(store.get("settings"), std::nullopt);
+    ASSERT_TRUE(store.unreadable());
+    EXPECT_NE(store.unreadable()->find(c.reason), std::string::npos) << *store.unreadable();
+    EXPECT_EQ(fs::symlink_status(file).type(), before);
+    EXPECT_EQ(store.unreadable_copy(), root_ / "s.json.unreadable");
+
+    store.set("a", true);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(fs::symlink_status(root_ / "s.json.unreadable").type(), before);
+    EXPECT_EQ(nlohmann::json::parse(read_text(file)), (nlohmann::json{{"a", true}}));
+    EXPECT_FALSE(store.unreadable());
+
+    const auto kept =
+        fs::symlink_status(root_ / "s.json.unreadable").type() == fs::file_type::regular
+            ? read_text(root_ / "s.json.unreadable")
+            : std::string();
+    store.set("a", false);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(nlohmann::json::parse(read_text(file)), (nlohmann::json{{"a", false}}));
+    if (!kept.empty()) {
+        EXPECT_EQ(read_text(root_ / "s.json.unreadable"), kept);
     }
+}
+
+void write_to(const fs::path& file, std::string_view text) {
+    write_text(file, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFile,
+    testing::Values(
+        UnreadableCase{"NotJson", [](const fs::path& f) { write_to(f, "{not json"); },
+                       "not valid JSON: parse error at line 1, column 3: syntax error"},
+        UnreadableCase{"Empty", [](const fs::path& f) { write_to(f, ""); }, "not valid JSON"},
+        UnreadableCase{"Array", [](const fs::path& f) { write_to(f, "[1, 2]"); },
+                       "not a JSON object"},
+        UnreadableCase{"Text", [](const fs::path& f) { write_to(f, "\"text\""); },
+                       "not a JSON object"},
+        UnreadableCase{"BrokenUtf8", [](const fs::path& f) { write_to(f, "{\"a\": \"\xff\"}"); },
+                       "not valid JSON"},
+        // Nested deep enough to overflow the stack when written out again.
+        UnreadableCase{"NestedTooDeep",
+                       [](const fs::path& f) {
+                           write_to(f, "{\"a\": " + std::string(100000, '[') +
+                                           std::string(100000, ']') + "}");
+                       },
+                       "nest more than 64 levels deep"},
+        UnreadableCase{"Directory", [](const fs::path& f) { fs::create_directories(f / "inside"); },
+                       "directory"},
+        UnreadableCase{"LinkLoop",
+                       [](const fs::path& f) {
+                           fs::create_symlink("s2.json", f);
+                           fs::create_symlink("s.json", f.parent_path() / "s2.json");
+                       },
+                       "Too many levels of symbolic links"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(KvStoreTest, KeepingAsideReplacesAnOlderCopyOrRefusesToSave) {
+    write_text(root_ / "s.json", "garbage, second time");
+    write_text(root_ / "s.json.unreadable", "garbage, first time");
+    KvStore store(root_ / "s.json");
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(read_text(root_ / "s.json.unreadable"), "garbage, second time");
+
+    // Nothing can be put where the copy goes: the file stays as it was and the save fails.
+    write_text(root_ / "t.json", "garbage");
+    fs::create_directories(root_ / "t.json.unreadable" / "full");
+    KvStore blocked(root_ / "t.json");
+    blocked.set("a", 1);
+    const auto saved = blocked.save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot keep the unreadable"), std::string::npos) << saved.error();
+    EXPECT_EQ(read_text(root_ / "t.json"), "garbage");
+}
+
+TEST_F(KvStoreTest, OpeningRemovesWhatKilledSavesLeftBehind) {
+    write_text(root_ / "s.json", R"({"k": 1})");
+    for (const char* name : {".s.json.a1B2c3", ".s.json.ZZZZZZ", ".s.json.abc", ".s.json.abcdefg",
+                             ".t.json.a1B2c3", "s.json.a1B2c3", ".s.json.a1B2c3.x"})
+        write_text(root_ / name, "{");
+    KvStore store(root_ / "s.json");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root_))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"s.json", ".s.json.abc", ".s.json.abcdefg",
+                                           ".t.json.a1B2c3", "s.json.a1B2c3", ".s.json.a1B2c3.x"}));
+    EXPECT_EQ(store.get("k"), nlohmann::json(1));
+}
+
+// A store file that is a symbolic link (a dotfiles checkout, say) stays one: the save writes
+// the file it names.
+TEST_F(KvStoreTest, SymbolicLinksAreWrittenThrough) {
+    write_text(root_ / "dotfiles" / "tavren.json", R"({"other": true})");
+    fs::create_symlink("dotfiles/tavren.json", root_ / "s.json");
+    write_text(root_ / "dotfiles" / ".tavren.json.Abc123", "{");  // a killed save of the target
+    KvStore store(root_ / "s.json");
+    EXPECT_FALSE(fs::exists(root_ / "dotfiles" / ".tavren.json.Abc123"));
+    EXPECT_EQ(store.get("other"), nlohmann::json(true));
+    store.set("k", 2);
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(fs::is_symlink(root_ / "s.json"));
+    EXPECT_EQ(nlohmann::json::parse(read_text(root_ / "dotfiles" / "tavren.json")),
+              (nlohmann::json{{"other", true}, {"k", 2}}));
+
+    // A link to a file not there yet makes that file.
+    fs::create_symlink(root_ / "dotfiles" / "new.json", root_ / "n.json");
+    KvStore fresh(root_ / "n.json");
+    EXPECT_FALSE(fresh.unreadable());
+    ASSERT_TRUE(fresh.save());
+    EXPECT_TRUE(fs::is_symlink(root_ / "n.json"));
+    EXPECT_EQ(read_text(root_ / "dotfiles" / "new.json"), "{}\n");
 }
 
 TEST_F(KvStoreTest, ExistingKeysLoadAndSurviveASave) {
@@ -87,8 +204,9 @@ TEST_F(KvStoreTest, FailedSaveKeepsMemoryAndTheOldFile) {
     EXPECT_NE(result.error().find("plain-file"), std::string::npos) << result.error();
     EXPECT_EQ(no_dir.get("settings"), (nlohmann::json{{"shortcut", "N"}}));
 
-    fs::create_directories(root_ / "taken" / "s.json" / "inside");
+    // The directory appears after the store was opened, so it is not kept aside.
     KvStore blocked(root_ / "taken" / "s.json");
+    fs::create_directories(root_ / "taken" / "s.json" / "inside");
     blocked.set("k", 2);
     EXPECT_FALSE(blocked.save());
     EXPECT_EQ(blocked.get("k"), nlohmann::json(2));

@@ -92,11 +92,33 @@ TEST_F(SettingsTest, SaveStoresRegistersAndKeepsOtherKeys) {
     EXPECT_EQ(registered(), std::vector<std::string>{"Control+Space"});
 }
 
-TEST_F(SettingsTest, SaveAfterInvalidJsonLeavesOnlySettings) {
+// A file that cannot be read is never lost without a word: start-up says which, why and
+// what is in use, and the save that replaces it keeps it aside first.
+TEST_F(SettingsTest, UnreadableFileIsReportedAndKeptBeforeTheSave) {
     store_file("not json at all");
+    const auto file = (dir_ / "settings.json").string();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Unreadable settings file: " + file +
+                  ": not valid JSON: parse error at line 1, column 2: syntax error while parsing "
+                  "value - invalid literal; last read: 'no'; the default shortcut "
+                  "Command+Option+N is in use, and the next save keeps the file as " +
+                  file + ".unreadable\n");
+    EXPECT_EQ(registered(), std::vector<std::string>{"Super+Alt+KeyN"});
+
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(save_settings(app_, {"Command+Option+N"}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Kept the unreadable settings file as " + file + ".unreadable\n");
+    EXPECT_EQ(testing_support::read_text(dir_ / "settings.json.unreadable"), "not json at all");
     EXPECT_EQ(stored_file(),
               "{\n  \"settings\": {\n    \"shortcut\": \"Command+Option+N\"\n  }\n}\n");
+
+    // Kept once: a later save just replaces the new file.
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(save_settings(app_, {"Ctrl+K"}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SettingsTest, SavedTextThatDoesNotParseIsStoredWithNoShortcutActive) {

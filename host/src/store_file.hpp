@@ -1,0 +1,37 @@
+// The file beneath a key-value store: found through symbolic links, read with the reason when
+// it cannot be, replaced atomically, and cleared of the debris a killed save leaves behind.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.hpp"
+
+namespace tavren {
+
+// The file a store named `file` really lives in: `file` itself, or the end of the chain of
+// symbolic links it starts (a dangling link ends at the file it names). Fails for a chain
+// that loops or is too long to follow.
+std::expected<std::filesystem::path, std::string> store_target(const std::filesystem::path& file);
+
+// The file's contents; nullopt when it does not exist. Fails with the reason when it exists
+// but cannot be read (a directory, no permission, ...).
+std::expected<std::optional<std::string>, std::string> read_store_file(
+    const std::filesystem::path& file);
+
+// Replaces the file with `text` through a temporary file beside it and a rename, so a crash
+// mid-save leaves the old contents or the new, never a torn file. Creates the directory first.
+platform::Result replace_store_file(const std::filesystem::path& file, std::string_view text);
+
+// Removes the temporary files that saves of `file` killed before their rename left behind.
+void remove_stale_temporaries(const std::filesystem::path& file);
+
+// Moves the file aside to "<file>.unreadable" (replacing an older copy); a file already gone
+// is not an error.
+platform::Result keep_aside(const std::filesystem::path& file);
+std::filesystem::path unreadable_copy(const std::filesystem::path& file);
+
+}  // namespace tavren

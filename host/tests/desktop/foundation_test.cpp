@@ -216,5 +216,20 @@ TEST_F(Desktop, APageOfAnotherOriginGetsNoAnswer) {
     EXPECT_FALSE(contains(child_->out(), "from a foreign page"));
 }
 
+// The bridge answers the main frame of the program's own page (the first lines), and no
+// sub-frame gets a document to call it from: neither one of the program's own origin nor one
+// of another origin that the main frame itself could go to.
+TEST_F(Desktop, OnlyTheMainFrameHoldsADocument) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready")) << child_->out() << child_->err();
+    const auto out = child_->out();
+    EXPECT_TRUE(contains(out, "Capturing memory: through the real bridge\n")) << out;
+    EXPECT_TRUE(contains(out, "Capturing memory: sub-frames: blank, blank\n")) << out;
+    EXPECT_FALSE(contains(out, "from a sub-frame")) << out;
+    EXPECT_FALSE(contains(out, "from a foreign sub-frame")) << out;
+    EXPECT_FALSE(contains(out, "a foreign sub-frame ran")) << out;
+}
+
 }  // namespace
 }  // namespace tavren::desktop

@@ -24,6 +24,11 @@ inline WebKitWebContext* new_web_context(const char* data_dir, const char* cache
     return webkit_web_context_new_with_website_data_manager(manager.get());
 }
 
+// A response that would become the document of a frame other than the main one.
+inline bool is_sub_frame_document(WebKitResponsePolicyDecision* decision) {
+    return !webkit_response_policy_decision_is_main_frame_main_resource(decision);
+}
+
 inline void register_reply_handler(WebKitUserContentManager* manager, const char* name) {
     webkit_user_content_manager_register_script_message_handler_with_reply(manager, name, nullptr);
 }

@@ -332,14 +332,21 @@ gboolean GtkWindowImpl::on_message(WebKitUserContentManager*, JSCValue* message,
     return TRUE;
 }
 
-// Pages never leave the program's own origin, in any frame: the bridge trusts that origin, so
-// outside content must never be shown where it could reach it. A user's move to a web, mail
-// or phone address goes to the system's handler instead.
+// Pages never leave the program's own origin, and only the main frame ever holds a document:
+// the bridge judges a call by the page's address, and WebKitGTK does not say which frame sent
+// it, so no sub-frame of any origin may load (not even one of ours, which a page of ours has
+// no need for). A user's move to a web, mail or phone address goes to the system's handler
+// instead.
 gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type, gpointer self) {
     auto& window = *static_cast<GtkWindowImpl*>(self);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        if (compat::is_sub_frame_document(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
         return FALSE;
+    }
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));

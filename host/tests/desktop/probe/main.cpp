@@ -2,7 +2,8 @@
 // of the web interface, for the desktop tests. On standard output, besides the
 // "Capturing memory: " lines of the site's calls:
 //   Opened: <address>           for every address handed to the system opener (none is opened)
-//   Foreign page: <result>      what a page of another origin got from the bridge
+//   Foreign page: <result>      what a page of another origin got from the bridge (or, if
+//                               one ever ran, that a sub-frame of another origin ran)
 // The page of another origin comes from a loopback HTTP server of the probe's own.
 #include <httplib.h>
 
@@ -40,6 +41,17 @@ constexpr const char* foreign_page = R"(<!doctype html>
   setTimeout(() => fetch("/report?result=" + encodeURIComponent(result)), 1500);
 </script>)";
 
+// Would report through the probe's server if a sub-frame of another origin could load.
+constexpr const char* foreign_frame = R"(<!doctype html>
+<title>A sub-frame of another origin</title>
+<body>foreign sub-frame content
+<script>
+  fetch("/report?result=" + encodeURIComponent("a foreign sub-frame ran"));
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.tavren;
+  if (handler)
+    handler.postMessage(JSON.stringify({ cmd: "capture_memory", args: { content: "from a foreign sub-frame" } }));
+</script>)";
+
 }  // namespace
 }  // namespace tavren
 
@@ -48,6 +60,9 @@ int main() {
     httplib::Server server;
     server.Get("/foreign.html", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(foreign_page, "text/html");
+    });
+    server.Get("/frame.html", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(foreign_frame, "text/html");
     });
     server.Get("/report", [](const httplib::Request& request, httplib::Response& response) {
         std::cout << "Foreign page: " << request.get_param_value("result") << std::endl;

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "json_text.hpp"
+
 namespace tavren {
 namespace {
 
@@ -32,7 +34,8 @@ std::optional<platform::BridgeReply> Bridge::answer(const platform::BridgeCall& 
 }
 
 platform::BridgeReply Bridge::route(const platform::BridgeCall& call) {
-    const auto message = json::parse(call.body, nullptr, /*allow_exceptions=*/false);
+    const auto message = json::parse(with_lone_surrogates_replaced(call.body), nullptr,
+                                     /*allow_exceptions=*/false);
     if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
         return rejected("invalid bridge message: expected {\"cmd\": string, \"args\": object}");
     }

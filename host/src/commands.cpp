@@ -1,6 +1,7 @@
 #include "commands.hpp"
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "capture.hpp"
@@ -79,11 +80,15 @@ CommandOutcome save_settings_command(App& app, const json& args) {
     return nothing_or_error(save_settings(app, *settings_from_json(*settings)));
 }
 
-CommandOutcome capture_memory_command(App&, const json& args) {
+CommandOutcome capture_memory_command(App& app, const json& args) {
     auto content = string_argument(args, "capture_memory", "content");
     if (!content)
         return rejected(content.error());
-    capture_memory(content->get_ref<const std::string&>());
+    const auto& text = content->get_ref<const std::string&>();
+    capture_memory(text);
+    // Only a capture that is on the disk is a saved one; otherwise the page keeps the text.
+    if (auto kept = app.state<CaptureLog>().append(text, std::chrono::system_clock::now()); !kept)
+        return rejected("Failed to keep the capture: " + kept.error());
     return json(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 
+#include "capture.hpp"
 #include "external_links.hpp"
 #include "focus_state.hpp"
 #include "kv_store.hpp"
@@ -197,6 +198,7 @@ std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
         .plugin(positioner_plugin());
     // 3. Managed state.
     builder->manage<FocusState>();
+    builder->manage<CaptureLog>();
     // 4. The command dispatcher and the setup step.
     builder->invoke_handler(dispatch_command).setup(setup_step);
     return builder;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 
 #include "desktop_session.hpp"
@@ -158,6 +159,11 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     })) << "tallest "
         << tallest << ", now " << height;
     EXPECT_EQ(tavren_->out(), "Capturing memory: hello world\n");
+    // Saved means kept: the capture is in the captures file before the banner shows.
+    std::ifstream captures(home_.data_dir() / "captures.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(captures, line));
+    EXPECT_TRUE(line.starts_with(R"({"text":"hello world","captured_at":")")) << line;
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "scratch_dir.hpp"
 
 namespace tavren {
 namespace {
@@ -32,6 +39,58 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptureCase{"EmbeddedNul", std::string("a\0b", 3),
                                 std::string("Capturing memory: a\0b\n", 22)}),
     [](const auto& info) { return info.param.name; });
+
+using namespace std::chrono;
+
+TEST(CaptureRecord, IsOneJsonLineWithTheTimeInUtcToTheMillisecond) {
+    const auto at = sys_days{2026y / 12 / 18} + 9h + 5min + 7s + 42ms;
+    EXPECT_EQ(
+        capture_record("a \"quoted\"\nthought", at),
+        "{\"text\":\"a \\\"quoted\\\"\\nthought\",\"captured_at\":\"2026-12-18T09:05:07.042Z\"}\n");
+    EXPECT_EQ(capture_record("", sys_days{1970y / 1 / 1}),
+              "{\"text\":\"\",\"captured_at\":\"1970-01-01T00:00:00.000Z\"}\n");
+}
+
+TEST(CaptureLog, KeepsEveryCaptureReadableInAPrivateFile) {
+    testing_support::ScratchDir scratch;
+    const auto dir = scratch.path() / "not" / "there" / "yet";
+    const CaptureLog log(
+        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    const std::vector<std::string> texts{std::string(10'000, 'x') + "end", "first\nsecond\r\nthird",
+                                         "broken \xff\xfe bytes", "Grüße 👋"};
+    for (const auto& text : texts)
+        ASSERT_TRUE(log.append(text, system_clock::now()));
+
+    const auto file = dir / "captures.jsonl";
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::istringstream lines(testing_support::read_text(file));
+    std::vector<std::string> read;
+    for (std::string line; std::getline(lines, line);) {
+        const auto record = nlohmann::json::parse(line);
+        EXPECT_TRUE(record.at("captured_at").get<std::string>().ends_with("Z"));
+        read.push_back(record.at("text").get<std::string>());
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{texts[0], texts[1], "broken \ufffd\ufffd bytes",
+                                              texts[3]}));
+}
+
+TEST(CaptureLog, SaysWhyItCouldNotKeepACapture) {
+    testing_support::ScratchDir scratch;
+    testing_support::write_text(scratch.path() / "file", "");
+    const CaptureLog blocked([&]() -> std::expected<std::filesystem::path, std::string> {
+        return scratch.path() / "file" / "data";
+    });
+    const auto kept = blocked.append("x", system_clock::now());
+    ASSERT_FALSE(kept);
+    EXPECT_NE(kept.error().find("file/data"), std::string::npos) << kept.error();
+
+    const CaptureLog homeless([]() -> std::expected<std::filesystem::path, std::string> {
+        return std::unexpected("no home");
+    });
+    EXPECT_EQ(homeless.append("x", system_clock::now()),
+              platform::Result(std::unexpected("no home")));
+}
 
 }  // namespace
 }  // namespace tavren

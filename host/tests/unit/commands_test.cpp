@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bridge.hpp"
+#include "capture.hpp"
 #include "external_links.hpp"
 #include "manifest.hpp"
 #include "platform/fake/fake_platform.hpp"
+#include "scratch_dir.hpp"
 
 namespace tavren {
 namespace {
@@ -16,6 +18,11 @@ using platform::fake::FakeBackend;
 struct Fixture {
     FakeBackend fake;
     App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener};
+    testing_support::ScratchDir data;
+    CaptureLog& captures = app.manage<CaptureLog>(
+        [dir = data.path()]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+
+    std::string kept() const { return testing_support::read_text(data.path() / "captures.jsonl"); }
 };
 
 struct DispatchCase {
@@ -122,6 +129,29 @@ TEST(Dispatcher, LeavesUnknownNamesUnhandled) {
     EXPECT_FALSE(dispatch_command(f.app, "Capture_Memory", {{"content", "x"}}));
 }
 
+TEST(Dispatcher, ACaptureIsSavedOnlyOnceItIsKept) {
+    Fixture f;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(*dispatch_command(f.app, "capture_memory", {{"content", "kept"}}));
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(f.kept().find(R"({"text":"kept","captured_at":")"), std::string::npos) << f.kept();
+
+    // A data directory that cannot be made (a file stands in its way) rejects the capture with
+    // the reason; the text still reached standard output.
+    Fixture blocked;
+    testing_support::write_text(blocked.data.path() / "file", "");
+    auto& log = blocked.app.state<CaptureLog>();
+    log = CaptureLog(
+        [dir = blocked.data.path() / "file" /
+               "data"]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    testing::internal::CaptureStdout();
+    const auto outcome = *dispatch_command(blocked.app, "capture_memory", {{"content", "lost?"}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Capturing memory: lost?\n");
+    ASSERT_FALSE(outcome);
+    EXPECT_TRUE(outcome.error().get<std::string>().starts_with("Failed to keep the capture: "))
+        << outcome.error();
+}
+
 // --- the bridge ----------------------------------------------------------------------------
 
 struct BridgeFixture : Fixture {
@@ -166,6 +196,7 @@ TEST(Bridge, RejectsWhatItCannotRead) {
          "invalid arguments for command `capture_memory`: expected an object"},
         {R"({"cmd":"nope"})", "unknown command `nope`"},
         {R"({"cmd":"explode"})", "boom"},
+        {R"({"cmd":"nope\ud800"})", "unknown command `nope�`"},
     };
     for (const auto& [body, error] : cases) {
         const auto reply = f.send(body);

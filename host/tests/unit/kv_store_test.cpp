@@ -223,6 +223,8 @@ TEST_F(KvStoreTest, UnresolvableDirectoryFailsToOpen) {
 }
 
 TEST(AppDataDir, FollowsXdgDataHomeOrFallsBackToHome) {
+    // The test program's own home comes back afterwards, so no later test writes elsewhere.
+    const std::string home = std::getenv("HOME"), data = std::getenv("XDG_DATA_HOME");
     ::setenv("HOME", "/home/someone", 1);
     ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
     EXPECT_EQ(*app_data_dir(), fs::path("/xdg/data/com.tavren.app"));
@@ -233,6 +235,8 @@ TEST(AppDataDir, FollowsXdgDataHomeOrFallsBackToHome) {
     EXPECT_EQ(*app_data_dir(), fs::path("/home/someone/.local/share/com.tavren.app"));
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(*app_data_dir(), fs::path("/home/someone/.local/share/com.tavren.app"));
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 }  // namespace

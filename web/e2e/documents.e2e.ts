@@ -75,6 +75,6 @@ describe("the built documents", () => {
   it("draws the view of the route it was loaded on", async () => {
     const page = await app.newPage();
     await page.goto(app.url("/home"));
-    await expect.poll(() => page.locator("h1").textContent()).toBe("Home");
+    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
   });
 });

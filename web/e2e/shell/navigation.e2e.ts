@@ -9,16 +9,16 @@ describe("navigation", () => {
   it("moves between the pages without reloading the document", async () => {
     const page = await app.newPage();
     await page.goto(app.url("/home"));
-    await page.getByRole("heading", { name: "Home" }).waitFor();
+    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
     await page.evaluate(() => Object.assign(window, { keptAcrossPages: 42 }));
 
-    for (const [label, path] of [
-      ["Memories", "/memories"],
-      ["Timeline", "/timeline"],
-      ["Home", "/home"],
+    for (const [label, path, heading] of [
+      ["Memories", "/memories", "Memories"],
+      ["Timeline", "/timeline", "Timeline"],
+      ["Home", "/home", "Jump Back In"],
     ] as const) {
       await page.getByRole("link", { name: label }).click();
-      await page.getByRole("heading", { name: label }).waitFor();
+      await page.getByRole("heading", { name: heading }).waitFor();
       expect(pathOf(page.url())).toBe(path);
       await expect
         .poll(() => page.getByRole("link", { name: label }).getAttribute("aria-current"))
@@ -50,8 +50,9 @@ describe("navigation", () => {
     expect(pathOf(page.url())).toBe("/home");
 
     release();
-    await page.getByRole("heading", { name: "Home" }).waitFor();
-    expect(await page.getByRole("status").count()).toBe(0);
+    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+    // The home page's own loads fail at once here (no service), so no spinner stays.
+    await expect.poll(() => page.getByRole("status").count()).toBe(0);
 
     await page.goBack();
     await page.getByRole("heading", { name: "Timeline" }).waitFor();
@@ -69,7 +70,7 @@ describe("navigation", () => {
       expect(await page.title()).toBe("404: This page could not be found.");
 
       await page.getByRole("link", { name: "Home" }).click();
-      await page.getByRole("heading", { name: "Home" }).waitFor();
+      await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
       expect(await page.title()).toBe("Tavren");
     },
   );

@@ -22,7 +22,7 @@ function ask(page: Page, path: string) {
 async function home(): Promise<Page> {
   const page = await app.newPage();
   await page.goto(app.url("/home"));
-  await page.getByRole("heading", { name: "Home" }).waitFor();
+  await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
   return page;
 }
 

@@ -21,7 +21,6 @@ const allowedSchemes = new Set([
  * this check, so it reads the scheme the browser would.
  */
 function asBrowserReadsIt(address: string): string {
-  // eslint-disable-next-line no-control-regex
   return address.replace(/^[\u0000-\u0020]+|[\u0000-\u0020]+$/g, "").replace(/[\t\n\r]/g, "");
 }
 

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { isAllowedLinkAddress } from "./link-address";
 import type { Note } from "./note";
 import { notesForItem } from "./notes-for-item";
+import { singleByteJson } from "./single-byte-json";
 
 const note = (id: string, ids: Partial<Note>) =>
   ({ id, title: "", content: "", createdAt: new Date(), updatedAt: new Date(), ...ids }) as Note;
@@ -42,5 +43,16 @@ describe("isAllowedLinkAddress", () => {
     ["", false],
   ])("%j → %s", (address, allowed) => {
     expect(isAllowedLinkAddress(address)).toBe(allowed);
+  });
+});
+
+describe("singleByteJson", () => {
+  it.each([
+    ["ASCII, untouched", { t: "plain <p>text</p>" }],
+    ["typography, accents, emoji and a lone surrogate", { t: "“quoted” — café 😀 \ud800 ½" }],
+  ])("%s: reads back to the same values in ASCII alone", (_, value) => {
+    const json = singleByteJson(JSON.stringify(value));
+    expect(json).toMatch(/^[\x00-\x7f]*$/);
+    expect(JSON.parse(json)).toEqual(value);
   });
 });

@@ -6,6 +6,7 @@
 // write replaces it, a store it cannot read at all is never written, and a refused write is
 // reported to the caller (which keeps the change and tries again) instead of being dropped.
 import { fromStored, newNoteId, toStored, type Note, type StoredNote } from "./note";
+import { singleByteJson } from "./single-byte-json";
 
 export const notesKey = "tavren-notes";
 export const unreadableBackupKey = "tavren-notes-unreadable";
@@ -87,7 +88,7 @@ function writeRecords(read: StoreRead, records: StoredNote[]): WriteOutcome {
     const kept = keepUnreadable(read.text);
     if (!kept.ok) return kept;
   }
-  return setItem(notesKey, JSON.stringify(records));
+  return setItem(notesKey, singleByteJson(JSON.stringify(records)));
 }
 
 function recordsOf(read: StoreRead): StoredNote[] {

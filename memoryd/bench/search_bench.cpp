@@ -71,13 +71,7 @@ std::vector<Query> queries(memoryd::Millis now) {
 int main() {
     const memoryd::Millis now = memoryd::now_millis();
     auto start = Clock::now();
-    const memoryd::Dataset data =
-        memoryd::make_demo_dataset({.now = now,
-                                    .span = 20 * 365 * memoryd::kMillisPerDay,
-                                    .max_snapshots = kSnapshots,
-                                    .min_gap_hours = 0.05,
-                                    .max_gap_hours = 3,
-                                    .screenshots = false});
+    const memoryd::Dataset data = memoryd::make_bulk_dataset(now, kSnapshots);
     const double generate_ms = ms_since(start);
     start = Clock::now();
     auto store = memoryd::Store::open(":memory:");

@@ -14,12 +14,9 @@
 namespace memoryd {
 namespace {
 
-constexpr std::size_t kMinEpisodeSize = 2;
-constexpr std::size_t kMaxEpisodeSize = 8;
-// A topic comes back only after this many others, so neighbouring episodes differ.
-constexpr std::size_t kTopicCooldown = 5;
-// Among the newest episodes each priority gets one, so every priority has recent moments.
-constexpr std::size_t kPriorityLead = 8;
+// When a topic's episodes happen: the start of a working day, at work, or in the user's own
+// time.
+enum class When { start, work, leisure, any };
 
 struct GoalTie {
     std::string goal_id;
@@ -32,17 +29,29 @@ struct Moment {
     std::vector<std::string> bullets, tags, entities;
 };
 
+// One kind of episode. Each episode of it takes one of its subjects, whose values fill the
+// {a}, {b}, {c} and {d} placeholders, and a subject is used once; a topic without subjects
+// recurs, its episodes told apart by the date and the numbers drawn for them.
 struct Topic {
     std::string id, episode, summary;
+    When when = When::any;
     std::vector<GoalTie> goals;
     std::vector<std::string> tags, entities;
     std::vector<Moment> moments;
+    std::vector<std::vector<std::string>> subjects;
 };
 
 struct Catalogue {
     std::vector<Topic> topics;
     std::vector<std::string> people;
 };
+
+When when_of(const std::string& text) {
+    return text == "start"     ? When::start
+           : text == "work"    ? When::work
+           : text == "leisure" ? When::leisure
+                               : When::any;
+}
 
 std::vector<std::string> strings(const nlohmann::json& value) {
     return value.is_array() ? value.get<std::vector<std::string>>() : std::vector<std::string>{};
@@ -56,10 +65,16 @@ const Catalogue& catalogue() {
             Topic topic{t.at("id"),
                         t.at("episode"),
                         t.at("summary"),
+                        When::any,
                         {},
                         strings(t.value("tags", nlohmann::json())),
                         strings(t.value("entities", nlohmann::json())),
+                        {},
                         {}};
+            topic.when = when_of(t.value("when", std::string("any")));
+            for (const auto& subject : t.value("subjects", nlohmann::json::array())) {
+                topic.subjects.push_back(strings(subject));
+            }
             for (const auto& g : t.at("goals")) {
                 topic.goals.push_back({g.at(0), g.at(1), g.at(2)});
             }
@@ -77,18 +92,37 @@ const Catalogue& catalogue() {
     return parsed;
 }
 
-std::string weekday_of(Millis at) {
-    constexpr std::array<const char*, 7> kDays = {"Thursday", "Friday",  "Saturday", "Sunday",
-                                                  "Monday",   "Tuesday", "Wednesday"};
-    const Millis days = at >= 0 ? at / kMillisPerDay : (at - kMillisPerDay + 1) / kMillisPerDay;
-    return kDays[static_cast<std::size_t>(((days % 7) + 7) % 7)];
+constexpr std::array<const char*, 7> kWeekdays = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Whole days since the epoch, rounded down, of a local instant.
+std::int64_t day_number(Millis local) {
+    return local >= 0 ? local / kMillisPerDay : (local - kMillisPerDay + 1) / kMillisPerDay;
+}
+
+// 0 for Monday to 6 for Sunday; the epoch was a Thursday.
+std::size_t weekday_index(std::int64_t day) {
+    return static_cast<std::size_t>(((day + 3) % 7 + 7) % 7);
+}
+
+// "Tue 3 Mar" for a local instant.
+std::string short_date(Millis local) {
+    const std::string iso = format_instant(local);
+    const int month = std::stoi(iso.substr(5, 2));
+    const int day = std::stoi(iso.substr(8, 2));
+    return std::string(kWeekdays[weekday_index(day_number(local))]).substr(0, 3) + " " +
+           std::to_string(day) + " " + kMonths[static_cast<std::size_t>(month - 1)];
 }
 
 // The values an episode's {slot} placeholders take: drawn once per episode, so all of its
 // moments speak of the same run, pull request or chapter.
 class Slots {
   public:
-    Slots(Random& random, Millis at) : random_(random), at_(at) {}
+    Slots(Random& random, Millis local, const std::vector<std::string>& subject,
+          std::size_t ordinal)
+        : random_(random), local_(local), subject_(subject), ordinal_(ordinal) {}
 
     std::string fill(const std::string& text) {
         std::string out;
@@ -121,6 +155,16 @@ class Slots {
         const auto number = [&](std::int64_t low, std::int64_t high) {
             return std::to_string(random_.between(low, high));
         };
+        if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'd') {
+            const auto index = static_cast<std::size_t>(name[0] - 'a');
+            return index < subject_.size() ? subject_[index] : std::string();
+        }
+        if (name == "n")
+            return std::to_string(ordinal_);
+        if (name == "date")
+            return short_date(local_);
+        if (name == "day")
+            return kWeekdays[weekday_index(day_number(local_))];
         if (name == "km") {
             std::snprintf(buffer, sizeof buffer, "%.1f", random_.uniform(5.0, 21.1));
             return buffer;
@@ -133,11 +177,6 @@ class Slots {
         if (name == "person") {
             return random_.pick(std::span<const std::string>(catalogue().people));
         }
-        if (name == "day") {
-            return weekday_of(at_);
-        }
-        if (name == "week")
-            return number(1, 12);
         if (name == "activity")
             return number(9'000'000'000, 9'999'999'999);
         if (name == "minutes")
@@ -148,21 +187,23 @@ class Slots {
             return number(100, 999);
         if (name == "build")
             return number(10'000, 99'999);
-        if (name == "chapter")
-            return number(1, 12);
-        if (name == "lesson")
-            return number(1, 40);
         if (name == "percent")
             return number(72, 98);
         if (name == "amount")
             return number(40, 420);
         if (name == "count")
             return number(2, 9);
+        if (name == "kg") {
+            std::snprintf(buffer, sizeof buffer, "%.1f", 2.5 * double(random_.between(24, 44)));
+            return buffer;
+        }
         return "{" + name + "}";
     }
 
     Random& random_;
-    Millis at_;
+    Millis local_;
+    const std::vector<std::string>& subject_;
+    std::size_t ordinal_;
     std::map<std::string, std::string> values_;
 };
 
@@ -180,59 +221,6 @@ std::vector<std::string> merged(const std::vector<std::string>& first,
     return out;
 }
 
-// The topic of the next (older) episode: not one of the last few, and among the newest
-// episodes, a topic of a priority that has none yet.
-std::size_t choose_topic(Random& random, const std::vector<std::size_t>& recent,
-                         std::size_t episode_index, std::vector<std::string>& unserved_goals) {
-    const auto& topics = catalogue().topics;
-    const auto cooling = [&](std::size_t t) {
-        const std::size_t look = std::min(recent.size(), kTopicCooldown);
-        return std::find(recent.end() - static_cast<std::ptrdiff_t>(look), recent.end(), t) !=
-               recent.end();
-    };
-    const bool serve_goal =
-        !unserved_goals.empty() && episode_index % 2 == 1 && episode_index < kPriorityLead;
-    const auto serves = [&](std::size_t t) {
-        return !topics[t].goals.empty() &&
-               topics[t].goals.front().goal_id == unserved_goals.front();
-    };
-    std::vector<std::size_t> options;
-    // A priority whose topics are all cooling down still gets one, rather than none at all.
-    for (const bool strict : {true, false}) {
-        for (std::size_t t = 0; t < topics.size(); ++t) {
-            if ((!strict || !cooling(t)) && (!serve_goal || serves(t))) {
-                options.push_back(t);
-            }
-        }
-        if (!options.empty()) {
-            break;
-        }
-    }
-    const std::size_t chosen = random.pick(std::span<const std::size_t>(options));
-    if (!topics[chosen].goals.empty()) {
-        std::erase(unserved_goals, topics[chosen].goals.front().goal_id);
-    }
-    return chosen;
-}
-
-// `count` moment indices of a topic, in their catalogue order: the least used first (ties
-// drawn at random), so that episodes of one topic show different moments of it in turn.
-std::vector<std::size_t> choose_moments(Random& random, std::vector<std::size_t>& uses,
-                                        std::size_t count) {
-    std::vector<std::pair<std::uint64_t, std::size_t>> order;
-    for (std::size_t i = 0; i < uses.size(); ++i) {
-        order.push_back({(std::uint64_t(uses[i]) << 32) | (random.next() >> 32), i});
-    }
-    std::sort(order.begin(), order.end());
-    std::vector<std::size_t> picked;
-    for (std::size_t i = 0; i < count; ++i) {
-        picked.push_back(order[i].second);
-        ++uses[order[i].second];
-    }
-    std::sort(picked.begin(), picked.end());
-    return picked;
-}
-
 std::string numbered(std::string_view prefix, std::size_t number, int width) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*s%0*zu", int(prefix.size()), prefix.data(), width,
@@ -242,6 +230,214 @@ std::string numbered(std::string_view prefix, std::size_t number, int width) {
 
 double two_places(double value) {
     return static_cast<double>(static_cast<int>(value * 100 + 0.5)) / 100;
+}
+
+// One episode in the making: its moments' capture times are set when it is placed in the day.
+struct Draft {
+    Episode episode;
+    std::vector<Snapshot> snapshots;
+};
+
+// Tracks which subjects each topic has left and which titles are taken, so that no two
+// episodes share a moment's title.
+class Planner {
+  public:
+    Planner(Random& random, bool titles_may_recur)
+        : random_(random), titles_may_recur_(titles_may_recur) {
+        for (const auto& topic : catalogue().topics) {
+            std::vector<std::size_t> order(topic.subjects.size());
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                order[i] = i;
+            }
+            // A shuffle drawn from the seed: each seed tells the subjects in its own order.
+            for (std::size_t i = order.size(); i > 1; --i) {
+                std::swap(order[i - 1],
+                          order[static_cast<std::size_t>(random_.between(0, std::int64_t(i) - 1))]);
+            }
+            unused_.push_back(std::move(order));
+            ordinals_.push_back(0);
+        }
+    }
+
+    // A topic for a stretch of `when` time: one with subjects left (the more left, the likelier,
+    // so subjects spread over the whole span), or a recurring one, never one of the last few.
+    std::optional<std::size_t> choose(When when) {
+        const auto& topics = catalogue().topics;
+        std::vector<std::pair<std::size_t, double>> options;
+        double total = 0;
+        for (std::size_t t = 0; t < topics.size(); ++t) {
+            const Topic& topic = topics[t];
+            const bool fits =
+                topic.when == when || (topic.when == When::any && when != When::start);
+            const bool cooling = std::find(recent_.begin(), recent_.end(), t) != recent_.end();
+            const bool left = topic.subjects.empty() || !unused_[t].empty() || titles_may_recur_;
+            if (!fits || cooling || !left) {
+                continue;
+            }
+            const double weight =
+                topic.subjects.empty() ? 2.5 : 1.0 + static_cast<double>(unused_[t].size());
+            options.emplace_back(t, weight);
+            total += weight;
+        }
+        if (options.empty()) {
+            return std::nullopt;
+        }
+        double draw = random_.uniform(0, total);
+        std::size_t chosen = options.back().first;
+        for (const auto& [t, weight] : options) {
+            if (draw < weight) {
+                chosen = t;
+                break;
+            }
+            draw -= weight;
+        }
+        recent_.push_back(chosen);
+        if (recent_.size() > 4) {
+            recent_.erase(recent_.begin());
+        }
+        return chosen;
+    }
+
+    // How many episodes the topics that fit `when` can still tell.
+    std::size_t subjects_left(When when) const {
+        std::size_t left = 0;
+        const auto& topics = catalogue().topics;
+        for (std::size_t t = 0; t < topics.size(); ++t) {
+            if (topics[t].when == when || topics[t].when == When::any) {
+                left += unused_[t].size();
+            }
+        }
+        return left;
+    }
+
+    // The episode of topic `t` that starts at local time `local`: 3 to all of its moments in
+    // their order, sometimes returning to the first page at the end.
+    Draft draft(std::size_t t, Millis local) {
+        const Topic& topic = catalogue().topics[t];
+        static const std::vector<std::string> kNoSubject;
+        const std::vector<std::string>* subject = &kNoSubject;
+        if (!topic.subjects.empty()) {
+            if (unused_[t].empty()) {  // only when titles may recur
+                for (std::size_t i = 0; i < topic.subjects.size(); ++i) {
+                    unused_[t].push_back(i);
+                }
+            }
+            subject = &topic.subjects[unused_[t].back()];
+            unused_[t].pop_back();
+        }
+        Slots slots(random_, local, *subject, ++ordinals_[t]);
+        Draft draft;
+        draft.episode = {"", slots.fill(topic.episode), slots.fill(topic.summary), ""};
+
+        const std::size_t available = topic.moments.size();
+        const std::size_t size = static_cast<std::size_t>(random_.between(
+            std::int64_t(std::min<std::size_t>(3, available - 1)), std::int64_t(available)));
+        std::vector<std::size_t> picked(available);
+        for (std::size_t i = 0; i < available; ++i) {
+            picked[i] = i;
+        }
+        while (picked.size() > size) {
+            picked.erase(picked.begin() + random_.between(1, std::int64_t(picked.size()) - 1));
+        }
+        // Work keeps sending people back to the same pages: the pull request, the dashboard.
+        if (picked.size() > 2 && random_.chance(0.5)) {
+            picked.push_back(picked.front());
+        }
+        if (topic.when == When::work && picked.size() > 3 && random_.chance(0.4)) {
+            picked.insert(picked.end() - 1, picked[1]);
+        }
+        const std::size_t episode_number = episodes_++;
+        for (const std::size_t index : picked) {
+            const Moment& m = topic.moments[index];
+            Snapshot s;
+            s.app = m.app;
+            s.window_title = slots.fill(m.window);
+            s.url = slots.fill(m.url);
+            s.title = slots.fill(m.title);
+            const auto [owner, fresh] = title_owner_.emplace(s.title, episode_number);
+            if (!fresh && owner->second != episode_number && !titles_may_recur_) {
+                continue;
+            }
+            s.summary = slots.fill(m.summary);
+            for (const auto& bullet : m.bullets) {
+                s.bullets.push_back(slots.fill(bullet));
+            }
+            s.tags = merged(topic.tags, m.tags, slots);
+            s.entities = merged(m.entities, topic.entities, slots);
+            for (const auto& tie : topic.goals) {
+                s.goals.push_back({tie.goal_id, two_places(random_.uniform(tie.low, tie.high))});
+            }
+            draft.snapshots.push_back(std::move(s));
+        }
+        if (!draft.snapshots.empty()) {
+            draft.episode.app = draft.snapshots.front().app;
+        }
+        return draft;
+    }
+
+  private:
+    Random& random_;
+    bool titles_may_recur_;
+    std::vector<std::vector<std::size_t>> unused_;
+    std::vector<std::size_t> ordinals_;
+    std::vector<std::size_t> recent_;
+    std::map<std::string, std::size_t> title_owner_;
+    std::size_t episodes_ = 0;
+};
+
+// A stretch of a day in which one episode may happen, in local hours.
+struct Block {
+    double from, to;
+    When when;
+    double chance;
+};
+
+constexpr std::array<Block, 6> kWorkingDay = {{{7.0, 8.2, When::leisure, 0.3},
+                                               {8.7, 9.4, When::start, 0.9},
+                                               {9.6, 12.4, When::work, 1.0},
+                                               {13.5, 15.6, When::work, 1.0},
+                                               {15.8, 17.9, When::work, 0.5},
+                                               {19.4, 22.8, When::leisure, 0.85}}};
+constexpr std::array<Block, 6> kWeekend = {{{8.0, 9.0, When::leisure, 0.0},
+                                            {8.0, 9.0, When::leisure, 0.0},
+                                            {9.8, 12.6, When::leisure, 0.4},
+                                            {14.0, 18.2, When::leisure, 0.5},
+                                            {14.0, 18.2, When::leisure, 0.0},
+                                            {19.5, 22.5, When::leisure, 0.25}}};
+constexpr double kWorkBlocksPerDay = 2.5;
+
+// Numbers the episodes and snapshots oldest first and draws the screenshots.
+Dataset finish(std::vector<Draft> drafts, bool screenshots) {
+    Dataset data;
+    data.goals = demo_goals();
+    std::size_t snapshot_number = 0;
+    for (std::size_t e = 0; e < drafts.size(); ++e) {
+        Draft& draft = drafts[e];
+        draft.episode.id = numbered("ep_", e + 1, 5);
+        for (auto& s : draft.snapshots) {
+            ++snapshot_number;
+            s.id = numbered("snap_", snapshot_number, 6);
+            s.memory_id = numbered("mem_", snapshot_number, 6);
+            s.episode_id = draft.episode.id;
+            const std::string day = format_instant(s.captured_at).substr(0, 10);
+            s.image_path = "screenshots/" + day + "/" + s.id + ".svg";
+            if (screenshots) {
+                data.images.push_back({s.id + ".svg", "image/svg+xml", draw_screenshot_svg(s)});
+            }
+            data.snapshots.push_back(std::move(s));
+        }
+        data.episodes.push_back(std::move(draft.episode));
+    }
+    return data;
+}
+
+// Capture times from `start` on, a couple of minutes to a quarter of an hour apart.
+void place(Random& random, Draft& draft, Millis start) {
+    Millis at = start;
+    for (auto& s : draft.snapshots) {
+        s.captured_at = at;
+        at += random.between(100, 14 * 60) * 1000;
+    }
 }
 
 }  // namespace
@@ -264,102 +460,104 @@ std::vector<Goal> demo_goals() {
 }
 
 Dataset make_demo_dataset(const DemoOptions& options) {
-    const auto& topics = catalogue().topics;
     Random random(options.seed);
-    Dataset data;
-    data.goals = demo_goals();
-
-    struct Draft {
-        Episode episode;
-        std::vector<Snapshot> snapshots;
-    };
-    std::vector<Draft> drafts;  // newest first while drawing
-    std::vector<std::size_t> recent;
-    std::vector<std::vector<std::size_t>> moment_uses;
-    for (const auto& topic : topics) {
-        moment_uses.emplace_back(topic.moments.size(), 0);
-    }
-    std::vector<std::string> unserved;
-    for (const auto& goal : data.goals) {
-        unserved.push_back(goal.id);
-    }
+    Planner planner(random, false);
+    const Millis offset = static_cast<Millis>(options.utc_offset_minutes) * kMillisPerMinute;
+    // The newest moment lies a few minutes before now; nothing is placed after it.
+    const Millis newest = options.now - random.between(4, 25) * kMillisPerMinute;
     const Millis oldest = options.now - options.span;
-    Millis cursor = options.now - random.between(4, 25) * kMillisPerMinute;
+    std::vector<Draft> drafts;
+    Millis cursor = oldest;
+    const std::int64_t first_day = day_number(oldest + offset);
+    const std::int64_t last_day = day_number(newest + offset);
+    for (std::int64_t day = first_day; day <= last_day; ++day) {
+        const bool weekend = weekday_index(day) >= 5;
+        // Work subjects are spread over the working days still to come, so that the last
+        // weeks are as full as the first.
+        std::size_t working_days_left = 0;
+        for (std::int64_t later = day; later <= last_day; ++later) {
+            working_days_left += weekday_index(later) < 5 ? 1 : 0;
+        }
+        const double work_supply =
+            static_cast<double>(planner.subjects_left(When::work)) /
+            (kWorkBlocksPerDay * double(std::max<std::size_t>(1, working_days_left)));
+        for (const Block& block : weekend ? kWeekend : kWorkingDay) {
+            const double chance =
+                block.when == When::work ? std::min(block.chance, work_supply) : block.chance;
+            if (!random.chance(chance)) {
+                continue;
+            }
+            const Millis local_start =
+                day * kMillisPerDay +
+                static_cast<Millis>(random.uniform(block.from, block.from + 0.6) *
+                                    double(kMillisPerHour));
+            const Millis start = std::max(local_start - offset, cursor + kMillisPerMinute);
+            const Millis end = day * kMillisPerDay - offset +
+                               static_cast<Millis>(block.to * double(kMillisPerHour));
+            if (start < oldest || start >= std::min(end, newest)) {
+                continue;
+            }
+            const auto topic = planner.choose(block.when);
+            if (!topic) {
+                continue;
+            }
+            Draft draft = planner.draft(*topic, start + offset);
+            place(random, draft, start);
+            std::erase_if(draft.snapshots,
+                          [&](const Snapshot& s) { return s.captured_at > std::min(end, newest); });
+            if (draft.snapshots.size() < 2) {
+                continue;
+            }
+            cursor = draft.snapshots.back().captured_at;
+            drafts.push_back(std::move(draft));
+        }
+    }
+    // Whatever the hour, the user was just at the computer: a short episode ends at `newest`.
+    if (cursor < newest - 40 * kMillisPerMinute) {
+        if (const auto topic = planner.choose(When::leisure)) {
+            Draft draft = planner.draft(*topic, newest + offset);
+            if (draft.snapshots.size() >= 2) {
+                place(random, draft, 0);
+                const Millis shift = newest - draft.snapshots.back().captured_at;
+                for (auto& s : draft.snapshots) {
+                    s.captured_at += shift;
+                }
+                drafts.push_back(std::move(draft));
+            }
+        }
+    }
+    return finish(std::move(drafts), options.screenshots);
+}
+
+Dataset make_bulk_dataset(Millis now, std::size_t count, std::uint64_t seed) {
+    Random random(seed);
+    Planner planner(random, true);
+    std::vector<Draft> drafts;
     std::size_t total = 0;
-    while (cursor > oldest && (options.max_snapshots == 0 || total < options.max_snapshots)) {
-        const std::size_t t = choose_topic(random, recent, drafts.size(), unserved);
-        recent.push_back(t);
-        const Topic& topic = topics[t];
-        std::size_t size = static_cast<std::size_t>(random.between(
-            kMinEpisodeSize, std::int64_t(std::min(kMaxEpisodeSize, topic.moments.size()))));
-        if (options.max_snapshots != 0) {
-            if (options.max_snapshots - total < kMinEpisodeSize) {
-                break;
-            }
-            size = std::min(size, options.max_snapshots - total);
+    // About twenty minutes a moment, pauses included, ends before now.
+    Millis at = now - static_cast<Millis>(count) * 20 * kMillisPerMinute;
+    while (total < count) {
+        const auto topic = planner.choose(random.chance(0.5) ? When::work : When::leisure);
+        if (!topic) {
+            continue;
         }
-        // Capture times, newest first, a few minutes apart.
-        std::vector<Millis> times{cursor};
-        for (std::size_t i = 1; i < size; ++i) {
-            times.push_back(times.back() - random.between(90, 9 * 60) * 1000);
+        Draft draft = planner.draft(*topic, at);
+        draft.snapshots.resize(std::min(draft.snapshots.size(), count - total));
+        place(random, draft, at);
+        total += draft.snapshots.size();
+        if (!draft.snapshots.empty()) {
+            at = draft.snapshots.back().captured_at + random.between(10, 120) * kMillisPerMinute;
+            drafts.push_back(std::move(draft));
         }
-        if (times.back() <= oldest) {
-            break;
-        }
-        std::reverse(times.begin(), times.end());
-
-        Slots slots(random, times.front());
-        Draft draft;
-        draft.episode = {"", slots.fill(topic.episode), slots.fill(topic.summary), ""};
-        const auto picked = choose_moments(random, moment_uses[t], size);
-        for (std::size_t i = 0; i < size; ++i) {
-            const Moment& m = topic.moments[picked[i]];
-            Snapshot s;
-            s.captured_at = times[i];
-            s.app = m.app;
-            s.window_title = slots.fill(m.window);
-            s.url = slots.fill(m.url);
-            s.title = slots.fill(m.title);
-            s.summary = slots.fill(m.summary);
-            for (const auto& bullet : m.bullets) {
-                s.bullets.push_back(slots.fill(bullet));
-            }
-            s.tags = merged(topic.tags, m.tags, slots);
-            s.entities = merged(m.entities, topic.entities, slots);
-            for (const auto& tie : topic.goals) {
-                s.goals.push_back({tie.goal_id, two_places(random.uniform(tie.low, tie.high))});
-            }
-            draft.snapshots.push_back(std::move(s));
-        }
-        draft.episode.app = draft.snapshots.front().app;
-        total += size;
-        cursor = times.front() -
-                 static_cast<Millis>(random.uniform(options.min_gap_hours, options.max_gap_hours) *
-                                     static_cast<double>(kMillisPerHour));
-        drafts.push_back(std::move(draft));
     }
-
-    // Identifiers count up with time, oldest first.
-    std::reverse(drafts.begin(), drafts.end());
-    std::size_t snapshot_number = 0;
-    for (std::size_t e = 0; e < drafts.size(); ++e) {
-        Draft& draft = drafts[e];
-        draft.episode.id = numbered("ep_", e + 1, 5);
+    // The newest moment an hour before now.
+    const Millis shift = now - kMillisPerHour - drafts.back().snapshots.back().captured_at;
+    for (auto& draft : drafts) {
         for (auto& s : draft.snapshots) {
-            ++snapshot_number;
-            s.id = numbered("snap_", snapshot_number, 6);
-            s.memory_id = numbered("mem_", snapshot_number, 6);
-            s.episode_id = draft.episode.id;
-            const std::string day = format_instant(s.captured_at).substr(0, 10);
-            s.image_path = "screenshots/" + day + "/" + s.id + ".svg";
-            if (options.screenshots) {
-                data.images.push_back({s.id + ".svg", "image/svg+xml", draw_screenshot_svg(s)});
-            }
-            data.snapshots.push_back(std::move(s));
+            s.captured_at += shift;
         }
-        data.episodes.push_back(std::move(draft.episode));
     }
-    return data;
+    return finish(std::move(drafts), false);
 }
 
 }  // namespace memoryd

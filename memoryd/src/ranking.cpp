@@ -8,8 +8,9 @@ namespace {
 
 // The BM25 at which the keyword strength reaches one half.
 constexpr double kBm25HalfStrength = 5.0;
-// The cosine that counts as a full vector match for a search text.
-constexpr double kFullVectorMatch = 0.7;
+// The cosine that counts as a full vector match for a search text: a short query never reaches
+// the cosine of two long texts on one topic.
+constexpr double kFullVectorMatch = 0.8;
 // The cosine at which two snapshots count as fully alike. Moments of one episode usually
 // meet at 0.15 to 0.4, unrelated ones stay under 0.15.
 constexpr double kFullSnapshotMatch = 0.6;
@@ -28,7 +29,7 @@ double keyword_strength(double bm25) {
 }
 
 double vector_strength(double cosine) {
-    return clamp_unit(cosine / kFullVectorMatch);
+    return clamp_unit((cosine - kVectorNoiseFloor) / (kFullVectorMatch - kVectorNoiseFloor));
 }
 
 double search_similarity(const HitScores& scores) {

@@ -9,16 +9,18 @@ struct HitScores {
     double bm25_score = 0;
 };
 
-// Below this cosine a hit without any keyword in common is noise, not a match.
-inline constexpr double kVectorOnlyFloor = 0.2;
+// The cosine a vector match must exceed to count as evidence. Measured on the demo data:
+// 1 500 queries of random letters reach 0.373 at most (99th percentile 0.305), and misspelt
+// words score no higher than such noise, so only a cosine clearly above it says anything.
+inline constexpr double kVectorNoiseFloor = 0.42;
 
 // How strongly the keyword match alone speaks for the hit, 0..1. BM25 grows without bound
 // and with the rarity of the words, so it saturates: a rare word matched in a title is near 1,
 // a common word in running text stays low.
 double keyword_strength(double bm25);
 
-// How strongly the vector match alone speaks for the hit, 0..1. A short query never reaches
-// the cosine of two long texts on one topic, so the cosine is stretched before it counts.
+// How strongly the vector match alone speaks for the hit, 0..1: nothing up to the noise floor,
+// then growing to 1 at the cosine of a full match.
 double vector_strength(double cosine);
 
 // The hit's `similarity`: either signal can carry it, and both together weigh more than

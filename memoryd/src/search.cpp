@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "embedding.hpp"
 #include "text.hpp"
@@ -22,19 +23,24 @@ bool ranks_before(const SearchHit& a, const SearchHit& b) {
     return a.similarity != b.similarity ? a.similarity > b.similarity : a.row > b.row;
 }
 
-SearchAnswer cut(std::vector<SearchHit> hits, std::size_t k, std::optional<double> threshold) {
+}  // namespace
+
+// Best first, one hit per page: a page captured twice in one episode is one memory to whoever
+// searches, so only its better capture is kept.
+SearchAnswer SearchEngine::cut(std::vector<SearchHit> hits, std::size_t k,
+                               std::optional<double> threshold) const {
     if (threshold) {
         std::erase_if(hits, [&](const SearchHit& h) { return h.similarity < *threshold; });
     }
     std::sort(hits.begin(), hits.end(), ranks_before);
+    std::unordered_set<std::uint64_t> pages;
+    std::erase_if(hits, [&](const SearchHit& h) { return !pages.insert(page_of(h.row)).second; });
     SearchAnswer answer;
     answer.total = hits.size();
     hits.resize(std::min(hits.size(), k));
     answer.hits = std::move(hits);
     return answer;
 }
-
-}  // namespace
 
 std::optional<std::string_view> goal_id_of(std::string_view text) {
     text = trim(text);
@@ -53,6 +59,14 @@ SearchEngine::SearchEngine(Store& store) : store_(store) {
     store.each_vector([this](std::int64_t row, Millis captured_at, const Embedding& vector) {
         index_.add(row, captured_at, vector);
     });
+    for (const auto& [row, key] : store.page_keys()) {
+        pages_.emplace(row, std::hash<std::string>{}(key));
+    }
+}
+
+std::uint64_t SearchEngine::page_of(std::int64_t row) const {
+    const auto found = pages_.find(row);
+    return found == pages_.end() ? static_cast<std::uint64_t>(row) : found->second;
 }
 
 SearchAnswer SearchEngine::search(const SearchRequest& request) {
@@ -129,7 +143,7 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
     // outrank them; only a thinner keyword side needs the full vector scan.
     if (candidates.size() < pool) {
         const VectorScan scan =
-            index_.best(query.data(), pool, request.window, static_cast<float>(kVectorOnlyFloor));
+            index_.best(query.data(), pool, request.window, static_cast<float>(kVectorNoiseFloor));
         for (const auto& row : scan.best) {
             candidates[row.row].vector_score = row.score;
         }
@@ -156,14 +170,23 @@ std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size
     if (vector == nullptr || k == 0) {
         return SearchAnswer{};
     }
-    const VectorScan scan = index_.best(
-        vector, k, TimeWindow{}, static_cast<float>(snapshot_cosine_for(threshold)), source->row);
-    SearchAnswer answer;
-    answer.total = scan.at_least_floor;
+    // Room for the captures of one page that collapse into one, the source's own among them.
+    const VectorScan scan =
+        index_.best(vector, 2 * k + 2, TimeWindow{},
+                    static_cast<float>(snapshot_cosine_for(threshold)), source->row);
+    std::vector<SearchHit> hits;
     for (const auto& row : scan.best) {
+        if (page_of(row.row) == page_of(source->row)) {
+            continue;
+        }
         SearchHit hit{row.row, snapshot_similarity(row.score), {}};
         hit.scores.vector_score = row.score;
-        answer.hits.push_back(hit);
+        hits.push_back(hit);
+    }
+    SearchAnswer answer = cut(std::move(hits), k, std::nullopt);
+    // When the scan saw every row above the threshold, the collapsed count is exact.
+    if (scan.at_least_floor > scan.best.size()) {
+        answer.total = scan.at_least_floor;
     }
     return answer;
 }

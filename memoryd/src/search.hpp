@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model.hpp"
@@ -52,11 +53,16 @@ class SearchEngine {
   private:
     SearchAnswer goal_search(std::string_view goal_id, const SearchRequest& request);
     SearchAnswer text_search(const SearchRequest& request);
+    SearchAnswer cut(std::vector<SearchHit> hits, std::size_t k,
+                     std::optional<double> threshold) const;
+    // The page a snapshot shows: its episode and title, hashed.
+    std::uint64_t page_of(std::int64_t row) const;
     std::vector<KeywordHit> keyword_candidates(const std::vector<std::string>& terms,
                                                const TimeWindow& window, std::size_t pool);
 
     Store& store_;
     VectorIndex index_;
+    std::unordered_map<std::int64_t, std::uint64_t> pages_;
 };
 
 }  // namespace memoryd

@@ -484,6 +484,13 @@ void Store::each_vector(const std::function<void(std::int64_t, Millis, const Emb
     one.reset();
 }
 
+std::vector<std::pair<std::int64_t, std::string>> Store::page_keys() {
+    std::lock_guard lock(mutex_);
+    return all_rows(
+        statement("SELECT row, coalesce(episode_id, '') || char(10) || title FROM snapshots"),
+        [](const sqlite::Statement& q) { return std::pair(q.integer(0), q.text(1)); });
+}
+
 bool Store::healthy() {
     std::lock_guard lock(mutex_);
     try {

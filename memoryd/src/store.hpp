@@ -85,6 +85,9 @@ class Store {
     void each_vector(const std::function<void(std::int64_t row, Millis captured_at,
                                               const Embedding& vector)>& visit);
 
+    // Every snapshot's row with its episode and title, the page it shows.
+    std::vector<std::pair<std::int64_t, std::string>> page_keys();
+
     // True when the database answers a trivial query.
     bool healthy();
 

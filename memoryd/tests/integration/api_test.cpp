@@ -67,7 +67,7 @@ TEST(Api, MeNamesTheOldestSnapshotAndThePriorities) {
     const json me = body_of(get("/me"));
     const Millis oldest = instant(me["oldest_snapshot"]);
     EXPECT_LT(oldest, now_millis() - 50 * kMillisPerDay);
-    EXPECT_GT(oldest, now_millis() - 61 * kMillisPerDay);
+    EXPECT_GT(oldest, now_millis() - 91 * kMillisPerDay);
     std::vector<std::string> ids;
     for (const auto& goal : me["goals"]) {
         ids.push_back(goal["id"]);

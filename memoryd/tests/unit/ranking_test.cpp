@@ -22,18 +22,22 @@ TEST(SearchSimilarity, StaysInsideZeroToOne) {
 
 TEST(SearchSimilarity, GrowsWithEitherSignal) {
     EXPECT_EQ(search_similarity({0, 0}), 0.0);
-    EXPECT_LT(search_similarity({0.2, 0}), search_similarity({0.4, 0}));
+    EXPECT_LT(search_similarity({0.5, 0}), search_similarity({0.7, 0}));
     EXPECT_LT(search_similarity({0, 2}), search_similarity({0, 8}));
     // Both together beat either alone.
-    EXPECT_GT(search_similarity({0.3, 6}), search_similarity({0.3, 0}));
-    EXPECT_GT(search_similarity({0.3, 6}), search_similarity({0, 6}));
+    EXPECT_GT(search_similarity({0.5, 6}), search_similarity({0.5, 0}));
+    EXPECT_GT(search_similarity({0.5, 6}), search_similarity({0, 6}));
+}
+
+TEST(SearchSimilarity, AVectorMatchAtTheNoiseFloorIsNoEvidence) {
+    EXPECT_EQ(search_similarity({kVectorNoiseFloor, 0}), 0.0);
+    EXPECT_EQ(search_similarity({0.3, 0}), 0.0);
+    EXPECT_GT(search_similarity({kVectorNoiseFloor + 0.05, 0}), 0.0);
 }
 
 TEST(SearchSimilarity, AStrongKeywordMatchPassesTheRelevanceSplit) {
-    // The card list shows hits of 0.4 and more first; a rare word in a title must get there,
-    // a vector-only brush at the noise floor must not.
+    // The card list shows hits of 0.4 and more first; a rare word in a title must get there.
     EXPECT_GE(search_similarity({0.25, 8}), 0.4);
-    EXPECT_LT(search_similarity({kVectorOnlyFloor, 0}), 0.4);
 }
 
 TEST(SnapshotSimilarity, ThresholdMapsBackToTheCosine) {

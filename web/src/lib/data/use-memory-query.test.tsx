@@ -1,4 +1,5 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
+import { useLayoutEffect } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { createMemoryApi } from "../../client";
 import { fakeFetch, jsonAnswer, type RecordedRequest } from "../../client/testing/fake-fetch";
@@ -62,6 +63,25 @@ describe("useMemoryQuery", () => {
     await act(async () => held[1]!.answer({ episode_id: "ep-2" }));
     expect(result.current).toMatchObject({ status: "success", data: { episode_id: "ep-3" } });
     expect(errors).not.toHaveBeenCalled();
+  });
+
+  it("commits no render that shows the old key's answer under the new key", async () => {
+    const committed: string[] = [];
+    const { rerender } = renderHook(
+      ({ id }) => {
+        const query = useMemoryQuery(async () => `answer for ${id}`, [id]);
+        useLayoutEffect(() => {
+          committed.push(`${id}: ${query.status} ${query.data ?? ""}`.trim());
+        });
+      },
+      { initialProps: { id: "a" } },
+    );
+    await waitFor(() => expect(committed).toContain("a: success answer for a"));
+    rerender({ id: "b" });
+    await waitFor(() => expect(committed).toContain("b: success answer for b"));
+    expect(committed.filter((line) => line.startsWith("b:"))).not.toContain(
+      "b: success answer for a",
+    );
   });
 
   it("drops the late answer of a loader that ignores its signal", async () => {

@@ -1,11 +1,4 @@
-import {
-  useCallback,
-  useEffect,
-  useLayoutEffect,
-  useRef,
-  useState,
-  type DependencyList,
-} from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, type DependencyList } from "react";
 import { idle, loading, type LoadOptions, type Loader, type QueryState } from "./query-state";
 import { useMemoryRequest } from "./use-memory-request";
 
@@ -47,12 +40,14 @@ export function useMemoryQuery<T>(
   });
 
   const key = [enabled, ...deps];
-  const [shownKey, setShownKey] = useState<DependencyList>(key);
-  const keyChanged = !sameKey(shownKey, key);
-  if (keyChanged) setShownKey(key);
+  // The key whose load the request's state belongs to, noted when the effect starts that load.
+  // Every render before then (the one that changes the key, and any React commits before the
+  // effect runs) must not show the old key's answer, which the request still holds.
+  const startedKey = useRef<DependencyList | null>(null);
 
   useEffect(() => {
     if (!enabled) return;
+    startedKey.current = key;
     void run((signal) => latest.current(signal));
     return reset;
   }, key); // the caller's dependency list, and `enabled`
@@ -61,11 +56,10 @@ export function useMemoryQuery<T>(
     if (enabled) void run((signal) => latest.current(signal));
   }, [enabled, run]);
 
-  // Until the effect has started the load for a new key, the request still holds the old
-  // key's state (or none yet).
+  const started = startedKey.current !== null && sameKey(startedKey.current, key);
   const state: QueryState<T> = !enabled
     ? idle
-    : keyChanged || request.status === "idle"
+    : !started || request.status === "idle"
       ? loading
       : request;
   return { status: state.status, data: state.data, error: state.error, reload } as MemoryQuery<T>;

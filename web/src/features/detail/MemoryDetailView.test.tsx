@@ -55,7 +55,7 @@ describe("loading a memory", () => {
     render(<MemoryDetailView result={item} />);
     expect(heading()).toHaveTextContent("Reading the release notes");
     expect(screen.getByText("Loading details...")).toBeInTheDocument();
-    expect(memoryApi.loadDetailViewData).toHaveBeenCalledWith(item);
+    expect(memoryApi.loadDetailViewData).toHaveBeenCalledWith(item, expect.anything());
 
     await loads[0]!.resolve(loaded());
     expect(heading()).toHaveTextContent("Release notes, loaded");

@@ -1,14 +1,8 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { memoryApi, type DetailViewData, type SearchResult } from "../../client";
+import { useMemoryQuery } from "../../lib/data";
 
 export const detailLoadFailure = "Failed to load details";
-
-interface Settled {
-  /** The item whose load last finished; while it is not the item shown, a load is under way. */
-  item: SearchResult | null;
-  data: DetailViewData | null;
-  error: string | null;
-}
 
 export interface DetailLoad {
   /** The last successful load's data, kept while the next item loads. */
@@ -19,36 +13,29 @@ export interface DetailLoad {
 
 /**
  * Loads what the detail view shows for `item`, again whenever the host hands in another record.
- * Loads may overlap when the user walks on quickly; only the one for the item shown last may
- * fill the view or end the wait, and one that finishes after the item changed is dropped.
+ * Loads overlap when the user walks on quickly: a new item abandons the load before it, so only
+ * the load of the item shown last fills the view or ends the wait. The previous item's data
+ * stays for the heading until then.
  */
 export function useDetailLoad(
   item: SearchResult,
   onLoaded: (item: SearchResult) => void,
 ): DetailLoad {
-  const [settled, setSettled] = useState<Settled>({ item: null, data: null, error: null });
+  const query = useMemoryQuery((signal) => memoryApi.loadDetailViewData(item, { signal }), [item], {
+    failureLog: "Failed to load detail view data:",
+  });
+  const [kept, setKept] = useState<DetailViewData | null>(null);
 
-  useEffect(() => {
-    let shown = true;
-    memoryApi.loadDetailViewData(item).then(
-      (data) => {
-        if (!shown) return;
-        setSettled({ item, data, error: null });
-        onLoaded(item);
-      },
-      (failure: unknown) => {
-        if (!shown) return;
-        console.error("Failed to load detail view data:", failure);
-        // The previous item's data would put its title over this item's failure.
-        setSettled({ item, data: null, error: detailLoadFailure });
-      },
-    );
-    return () => {
-      shown = false;
-    };
-    // `onLoaded` is read when a load ends; a new callback is no reason to load again.
-  }, [item]);
+  if (query.status === "success" && query.data !== kept) {
+    setKept(query.data);
+    onLoaded(item);
+  }
+  // The previous item's data would put its title over this item's failure.
+  if (query.status === "error" && kept !== null) setKept(null);
 
-  const loading = settled.item !== item;
-  return { data: settled.data, loading, error: loading ? null : settled.error };
+  return {
+    data: query.status === "success" ? query.data : kept,
+    loading: query.status === "loading" || query.status === "idle",
+    error: query.status === "error" ? detailLoadFailure : null,
+  };
 }

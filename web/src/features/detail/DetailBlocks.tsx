@@ -3,6 +3,7 @@ import type { ReactNode } from "react";
 import type { SearchResult, SnapshotDetail } from "../../client";
 import { MetaRow } from "./MetaRow";
 import { text, textList } from "./record-fields";
+import { cx } from "../../lib/cx";
 
 /** Summary, key points, application and address, tags and entities; each only with content. */
 export function DetailBlocks({ record }: { record: SnapshotDetail | SearchResult }) {
@@ -70,7 +71,7 @@ function Chips({ entries, look }: { entries: string[]; look: string }) {
   return (
     <ul className="flex flex-wrap gap-1.5">
       {entries.map((entry, index) => (
-        <li key={index} className={`rounded-full px-2 py-0.5 text-xs ${look}`}>
+        <li key={index} className={cx("rounded-full px-2 py-0.5 text-xs", look)}>
           {entry}
         </li>
       ))}

@@ -2,6 +2,7 @@ import { Maximize2 } from "lucide-react";
 import { useCallback, useRef, useState } from "react";
 import { focusRing } from "./focus-ring";
 import { ImageViewer } from "./ImageViewer";
+import { cx } from "../../lib/cx";
 
 /** The screenshot as a button that opens it full-size; focus comes back here when it closes. */
 export function DetailScreenshot({ src, alt }: { src: string; alt: string }) {
@@ -19,7 +20,10 @@ export function DetailScreenshot({ src, alt }: { src: string; alt: string }) {
         type="button"
         aria-label="View screenshot full size"
         onClick={() => setViewerOpen(true)}
-        className={`group relative max-w-full cursor-zoom-in overflow-hidden rounded-lg ${focusRing}`}
+        className={cx(
+          "group relative max-w-full cursor-zoom-in overflow-hidden rounded-lg",
+          focusRing,
+        )}
       >
         <img src={src} alt={alt} className="block max-h-[400px] max-w-full rounded-lg" />
         <span className="absolute inset-0 flex items-center justify-center bg-black/0 transition-colors group-hover:bg-black/20 group-focus-visible:bg-black/20">

@@ -1,5 +1,6 @@
 import { LoaderCircle } from "lucide-react";
 import { focusRing } from "./focus-ring";
+import { cx } from "../../lib/cx";
 
 export function DetailLoading() {
   return (
@@ -18,7 +19,10 @@ export function DetailError({ message }: { message: string }) {
       <button
         type="button"
         onClick={() => window.location.reload()}
-        className={`rounded-sm text-xs text-muted-foreground transition-colors hover:text-foreground ${focusRing}`}
+        className={cx(
+          "rounded-sm text-xs text-muted-foreground transition-colors hover:text-foreground",
+          focusRing,
+        )}
       >
         Try again
       </button>

@@ -5,6 +5,7 @@ import { focusRing } from "./focus-ring";
 import { clockTimeOf } from "./format";
 import { text } from "./record-fields";
 import { useImageAddress } from "./use-image-address";
+import { cx } from "../../lib/cx";
 
 export interface EpisodeStripProps {
   episode: Episode;
@@ -61,11 +62,13 @@ function Thumbnail({ snapshot, position, selected, onSelect }: ThumbnailProps) {
       type="button"
       aria-pressed={selected}
       onClick={onSelect}
-      className={`w-24 shrink-0 overflow-hidden rounded-md border-2 text-left transition-colors ${
+      className={cx(
+        "w-24 shrink-0 overflow-hidden rounded-md border-2 text-left transition-colors",
         selected
           ? "border-primary ring-2 ring-primary/20"
-          : "border-transparent hover:border-border"
-      } ${focusRing}`}
+          : "border-transparent hover:border-border",
+        focusRing,
+      )}
     >
       {image ? (
         <img
@@ -92,7 +95,11 @@ function ScrollButton({ side, onClick }: { side: "left" | "right"; onClick: () =
       type="button"
       aria-label={side === "left" ? "Scroll episode left" : "Scroll episode right"}
       onClick={onClick}
-      className={`absolute top-1/2 ${side === "left" ? "left-0" : "right-0"} z-10 -translate-y-1/2 rounded-full border bg-card/90 p-1 shadow-menu transition-colors hover:bg-muted ${focusRing}`}
+      className={cx(
+        "absolute top-1/2 z-10 -translate-y-1/2 rounded-full border bg-card/90 p-1 shadow-menu transition-colors hover:bg-muted",
+        side === "left" ? "left-0" : "right-0",
+        focusRing,
+      )}
     >
       <Chevron size={16} className="text-muted-foreground" aria-hidden />
     </button>

@@ -2,6 +2,7 @@ import { X } from "lucide-react";
 import { useEffect, useRef, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { focusRing } from "./focus-ring";
+import { cx } from "../../lib/cx";
 
 interface ImageViewerProps {
   src: string;
@@ -49,7 +50,10 @@ export function ImageViewer({ src, alt, onClose }: ImageViewerProps) {
         type="button"
         aria-label="Close image viewer"
         onClick={onClose}
-        className={`absolute top-10 right-10 rounded-md bg-white/10 p-2 transition-colors hover:bg-white/20 ${focusRing}`}
+        className={cx(
+          "absolute top-10 right-10 rounded-md bg-white/10 p-2 transition-colors hover:bg-white/20",
+          focusRing,
+        )}
       >
         <X size={24} className="text-white" aria-hidden />
       </button>

@@ -2,6 +2,7 @@ import { ExternalLink, Globe, Monitor } from "lucide-react";
 import { focusRing } from "./focus-ring";
 import { text } from "./record-fields";
 import { linkableAddress } from "./safe-link";
+import { cx } from "../../lib/cx";
 
 /** Application and address of the moment; the row stays even when it has neither. */
 export function MetaRow({ app, url }: { app: unknown; url: unknown }) {
@@ -40,7 +41,10 @@ function Address({ address }: { address: string }) {
       target="_blank"
       rel="noopener noreferrer"
       title={address}
-      className={`flex min-w-0 items-center gap-1.5 rounded-sm transition-colors hover:text-foreground ${focusRing}`}
+      className={cx(
+        "flex min-w-0 items-center gap-1.5 rounded-sm transition-colors hover:text-foreground",
+        focusRing,
+      )}
     >
       <Globe size={14} className="shrink-0" aria-hidden />
       {label}

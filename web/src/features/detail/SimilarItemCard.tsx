@@ -4,6 +4,7 @@ import { focusRing } from "./focus-ring";
 import { fraction, text } from "./record-fields";
 import { similarKind, similarTileLabel, type SimilarKind } from "./similar-tile";
 import { useImageAddress } from "./use-image-address";
+import { cx } from "../../lib/cx";
 
 export interface SimilarItemCardProps {
   item: SimilarItem;
@@ -26,7 +27,10 @@ export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
     <button
       type="button"
       onClick={onClick}
-      className={`group relative block h-40 w-full overflow-hidden rounded-md text-left transition-shadow hover:ring-2 hover:ring-primary/30 ${focusRing}`}
+      className={cx(
+        "group relative block h-40 w-full overflow-hidden rounded-md text-left transition-shadow hover:ring-2 hover:ring-primary/30",
+        focusRing,
+      )}
     >
       {image ? (
         <img
@@ -38,7 +42,10 @@ export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
         <span className="absolute inset-0 bg-muted" aria-hidden />
       )}
       <span
-        className={`absolute top-2 left-2 flex items-center gap-1 rounded-md px-1.5 py-0.5 backdrop-blur-sm ${look}`}
+        className={cx(
+          "absolute top-2 left-2 flex items-center gap-1 rounded-md px-1.5 py-0.5 backdrop-blur-sm",
+          look,
+        )}
       >
         <KindIcon size={12} className="text-white" aria-hidden />
         <span className="text-[10px] font-medium text-white">{kind}</span>

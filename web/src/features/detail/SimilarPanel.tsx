@@ -1,6 +1,6 @@
 import { LayoutGrid, Sparkles } from "lucide-react";
 import { displayKey, type SimilarItem } from "../../client";
-import { focusRing } from "./focus-ring";
+import { Button } from "../../components/ui/Button";
 import { similarPanelContent } from "./similar-panel";
 import { SimilarItemCard } from "./SimilarItemCard";
 
@@ -25,14 +25,14 @@ export function SimilarPanel({ similar, onSimilarClick, onViewAll }: SimilarPane
           Similar
         </h3>
         {offersViewAll && (
-          <button
-            type="button"
+          <Button
+            size="none"
             onClick={onViewAll}
-            className={`flex items-center gap-1.5 rounded-sm px-2.5 py-1 text-xs text-muted-foreground transition-colors hover:bg-muted/80 hover:text-foreground ${focusRing}`}
+            className="gap-1.5 rounded-sm px-2.5 py-1 text-xs enabled:hover:bg-muted/80"
           >
             <LayoutGrid size={14} aria-hidden />
             View All
-          </button>
+          </Button>
         )}
       </div>
       <div className="p-5">

@@ -15,7 +15,7 @@ export function DetailBlocks({ record }: { record: SnapshotDetail | SearchResult
     <div className="space-y-6">
       {summary && (
         <Block title="Summary">
-          <p className="text-sm leading-relaxed whitespace-pre-line text-muted-foreground">
+          <p className="text-sm leading-relaxed wrap-break-word whitespace-pre-line text-muted-foreground">
             {summary}
           </p>
         </Block>
@@ -26,7 +26,7 @@ export function DetailBlocks({ record }: { record: SnapshotDetail | SearchResult
             {bullets.map((bullet, index) => (
               <li key={index} className="flex gap-2 text-sm text-muted-foreground">
                 <span className="mt-1.5 h-1 w-1 shrink-0 rounded-full bg-primary" aria-hidden />
-                <span>{bullet}</span>
+                <span className="min-w-0 wrap-break-word">{bullet}</span>
               </li>
             ))}
           </ul>
@@ -71,7 +71,10 @@ function Chips({ entries, look }: { entries: string[]; look: string }) {
   return (
     <ul className="flex flex-wrap gap-1.5">
       {entries.map((entry, index) => (
-        <li key={index} className={cx("rounded-full px-2 py-0.5 text-xs", look)}>
+        <li
+          key={index}
+          className={cx("max-w-full rounded-full px-2 py-0.5 text-xs wrap-anywhere", look)}
+        >
           {entry}
         </li>
       ))}

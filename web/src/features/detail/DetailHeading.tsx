@@ -19,7 +19,7 @@ export function DetailHeading({ record, titleRef }: DetailHeadingProps) {
       <h2
         ref={titleRef}
         tabIndex={-1}
-        className="line-clamp-2 text-xl font-semibold text-foreground outline-none"
+        className="line-clamp-2 text-xl font-semibold wrap-break-word text-foreground outline-none"
       >
         {text(record.title) ?? "Memory Detail"}
       </h2>

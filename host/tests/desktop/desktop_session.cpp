@@ -344,6 +344,17 @@ std::vector<::Window> XSession::find(const std::string& wanted_class,
     return out;
 }
 
+::Window wait_for_window(XSession& x, Child& child, const std::string& wm_class,
+                         const std::string& title) {
+    ::Window found = 0;
+    wait_until([&] {
+        const auto windows = x.find(wm_class, title);
+        found = windows.empty() ? 0 : windows.front();
+        return found != 0 || !child.running();
+    });
+    return found;
+}
+
 IsolatedHome::IsolatedHome() {
     std::string pattern = (fs::temp_directory_path() / "tavren-desktop.XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
@@ -399,6 +410,12 @@ std::string image_info(const fs::path& file, const std::string& format, const st
     const auto region = crop.empty() ? std::string() : " -crop " + crop;
     return command_output("convert '" + file.string() + "'" + region + " -format '" + format +
                           "' info: 2>/dev/null");
+}
+
+Child start_tavren(const IsolatedHome& home, const Scheme& scheme) {
+    auto env = home.env();
+    env.push_back(std::string("GTK_THEME=") + scheme.gtk_theme);
+    return Child({tavren_binary().string()}, env, home.root(), "tavren");
 }
 
 }  // namespace tavren::desktop

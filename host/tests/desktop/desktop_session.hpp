@@ -94,6 +94,11 @@ class XSession {
     Display* display_;
 };
 
+// Waits until `child` shows a client window of this class and title; 0 when `child` ended
+// first or none came within the wait.
+::Window wait_for_window(XSession& x, Child& child, const std::string& wm_class,
+                         const std::string& title);
+
 // A private home for one run of the program: HOME and the XDG directories all point inside.
 class IsolatedHome {
   public:
@@ -108,8 +113,21 @@ class IsolatedHome {
     std::filesystem::path root_;
 };
 
+// A colour scheme the desktop asks for: GTK's dark theme makes WebKit report a preference for
+// dark, which the pages follow.
+struct Scheme {
+    const char* name;
+    const char* gtk_theme;
+    const char* background;  // the pages' `background` token, as ImageMagick prints it
+};
+inline constexpr Scheme kSchemes[] = {{"light", "Adwaita", "srgb(255,255,255)"},
+                                      {"dark", "Adwaita:dark", "srgb(18,17,19)"}};
+
 // The binaries under test (their paths are compiled in by the build).
 std::filesystem::path tavren_binary();
 std::filesystem::path other_app_binary();
+
+// Starts Tavren in `home` on a desktop that asks for `scheme`.
+Child start_tavren(const IsolatedHome& home, const Scheme& scheme);
 
 }  // namespace tavren::desktop

@@ -68,12 +68,7 @@ class Desktop : public testing::Test {
     // Starts `binary` in the private home and waits for its window titled `title`.
     ::Window start(const fs::path& binary, const std::string& title, const std::string& name) {
         child_.emplace(std::vector<std::string>{binary.string()}, home_.env(), home_.root(), name);
-        ::Window found = 0;
-        wait_until([&] {
-            auto windows = x_.find("com.tavren.app", title);
-            found = windows.empty() ? 0 : windows.front();
-            return found != 0 || !child_->running();
-        });
+        const ::Window found = wait_for_window(x_, *child_, "com.tavren.app", title);
         EXPECT_NE(found, 0u) << "no window \"" << title << "\"; stderr:\n" << child_->err();
         return found;
     }

@@ -13,35 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HomeCase {
-    const char* name;
-    const char* gtk_theme;
-    const char* background;  // the `background` token, as ImageMagick prints it
-};
-
 // In the 1200 x 800 window the 896-px column starts at x 152; the first Jump Back In entry's
 // 128 x 96 thumbnail sits there, below the section heading.
 constexpr const char* kFirstThumbnail = "128x96+152+184";
 
-class HomePage : public testing::TestWithParam<HomeCase> {};
+class HomePage : public testing::TestWithParam<Scheme> {};
 
 TEST_P(HomePage, MainWindowOpensOnTheRecentMomentsOfTheService) {
     const auto& theme = GetParam();
     IsolatedHome home;
     PagesMemoryService service(home.root());
     XSession x;
-    auto env = home.env();
-    env.push_back(std::string("GTK_THEME=") + theme.gtk_theme);
-    Child tavren({tavren_binary().string()}, env, home.root(), "tavren");
+    Child tavren = start_tavren(home, theme);
 
-    ::Window window = 0;
-    ASSERT_TRUE(wait_until([&] {
-                    const auto windows = x.find("com.tavren.app", "Tavren");
-                    window = windows.empty() ? 0 : windows.front();
-                    return window != 0 || !tavren.running();
-                }) &&
-                window != 0)
-        << tavren.err();
+    const ::Window window = wait_for_window(x, tavren, "com.tavren.app", "Tavren");
+    ASSERT_NE(window, 0u) << tavren.err();
 
     // Filled: a screenshot where the thumbnail goes, with many colours (a spinner or the empty
     // line has a few), on the theme's background.
@@ -64,9 +50,7 @@ TEST_P(HomePage, MainWindowOpensOnTheRecentMomentsOfTheService) {
                         << tavren.err();
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, HomePage,
-                         testing::Values(HomeCase{"light", "Adwaita", "srgb(255,255,255)"},
-                                         HomeCase{"dark", "Adwaita:dark", "srgb(18,17,19)"}),
+INSTANTIATE_TEST_SUITE_P(Schemes, HomePage, testing::ValuesIn(kSchemes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

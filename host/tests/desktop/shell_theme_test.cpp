@@ -11,30 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ThemeCase {
-    const char* name;
-    const char* gtk_theme;
-    const char* background;  // the page's `background` token, as ImageMagick prints it
-};
-
-class ShellTheme : public testing::TestWithParam<ThemeCase> {};
+class ShellTheme : public testing::TestWithParam<Scheme> {};
 
 TEST_P(ShellTheme, MainWindowFollowsTheSystemScheme) {
     const auto& theme = GetParam();
     IsolatedHome home;
     XSession x;
-    auto env = home.env();
-    env.push_back(std::string("GTK_THEME=") + theme.gtk_theme);
-    Child tavren({tavren_binary().string()}, env, home.root(), "tavren");
+    Child tavren = start_tavren(home, theme);
 
-    ::Window window = 0;
-    ASSERT_TRUE(wait_until([&] {
-                    const auto windows = x.find("com.tavren.app", "Tavren");
-                    window = windows.empty() ? 0 : windows.front();
-                    return window != 0 || !tavren.running();
-                }) &&
-                window != 0)
-        << tavren.err();
+    const ::Window window = wait_for_window(x, tavren, "com.tavren.app", "Tavren");
+    ASSERT_NE(window, 0u) << tavren.err();
 
     // Below the header, inside the page region, nothing but the background is drawn; the header
     // row holds the logo and the navigation, so it has many colours.
@@ -51,9 +37,7 @@ TEST_P(ShellTheme, MainWindowFollowsTheSystemScheme) {
                          << "; see " << shot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, ShellTheme,
-                         testing::Values(ThemeCase{"light", "Adwaita", "srgb(255,255,255)"},
-                                         ThemeCase{"dark", "Adwaita:dark", "srgb(18,17,19)"}),
+INSTANTIATE_TEST_SUITE_P(Schemes, ShellTheme, testing::ValuesIn(kSchemes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

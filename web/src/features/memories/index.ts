@@ -4,6 +4,8 @@
 export { MemoryCardList, type MemoryCardListProps } from "./MemoryCardList";
 export { MemoryCard, type MemoryCardProps } from "./MemoryCard";
 export { SearchBar, type SearchBarProps } from "./SearchBar";
+export { SearchDock } from "./SearchDock";
+export { TrailContent } from "./TrailContent";
 export { FilterChip, type FilterChipProps } from "./FilterChip";
 export { BreadcrumbNav, type BreadcrumbNavProps } from "./BreadcrumbNav";
 export {

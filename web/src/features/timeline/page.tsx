@@ -1,3 +1,3 @@
-export default function TimelinePage() {
-  return <h1 className="px-8 text-xl font-medium">Timeline</h1>;
-}
+import { TimelinePage } from "./TimelinePage";
+
+export default TimelinePage;

@@ -1,0 +1,106 @@
+import { useRef, useState } from "react";
+import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
+import { useMemoryRequest } from "../../lib/data";
+import type { PriorityFilter } from "../memories";
+import { pageLog } from "./page-log";
+import { priorityById, priorityFilter, prioritySearchQuery } from "./priorities";
+
+export interface TimelineSearch {
+  snapshots: Snapshot[];
+  searchQuery: string;
+  isLoading: boolean;
+  activePriorityFilter: PriorityFilter | null;
+  /** For the search bar. */
+  onSearchStart(): void;
+  onSearchResults(snapshots: Snapshot[], query: string): void;
+  onRemovePriorityFilter(): void;
+  /** A priority's "View Memories". */
+  searchPriority(id: string): void;
+}
+
+const GOAL_SEARCH = { k: 30, threshold: 0.3, include_stats: true, include_image: true };
+
+/**
+ * What the timeline shows and which search produced it. The newest search wins: a priority
+ * search started while another runs abandons the earlier one, and a text search overtaken by a
+ * priority search has its late answer dropped, so the chip and the dots always agree.
+ * `onNewList` runs whenever the list is replaced (the page leaves its detail trail then).
+ */
+export function useTimelineSearch(onNewList: () => void): TimelineSearch {
+  const [snapshots, setSnapshots] = useState<Snapshot[]>([]);
+  const [searchQuery, setSearchQuery] = useState("");
+  const [isLoading, setIsLoading] = useState(false);
+  const [activePriorityFilter, setActivePriorityFilter] = useState<PriorityFilter | null>(null);
+  const prioritySearch = useMemoryRequest<SnapshotList>({
+    failureLog: "❌ Priority search failed:",
+  });
+
+  // Every search start takes the next number; only the newest one's answer is shown.
+  const newest = useRef({ number: 0, kind: "none" as "none" | "text" | "priority" });
+  const runningText = useRef<number | null>(null);
+  const start = (kind: "text" | "priority") => {
+    newest.current = { number: newest.current.number + 1, kind };
+    return newest.current.number;
+  };
+
+  const show = (list: Snapshot[], query: string) => {
+    setSnapshots(list);
+    setSearchQuery(query);
+    onNewList();
+  };
+
+  return {
+    snapshots,
+    searchQuery,
+    isLoading,
+    activePriorityFilter,
+
+    onSearchStart() {
+      runningText.current = start("text");
+      setIsLoading(true);
+    },
+
+    onSearchResults(list, query) {
+      const search = runningText.current;
+      runningText.current = null;
+      if (search !== null && search !== newest.current.number) return;
+      if (search === null) {
+        // The box was emptied: that is the newest word, and no older answer may land after it.
+        start("text");
+        prioritySearch.reset();
+      }
+      setIsLoading(false);
+      show(list, query);
+    },
+
+    onRemovePriorityFilter() {
+      pageLog.filterRemoved();
+      if (newest.current.kind === "priority") {
+        prioritySearch.reset();
+        setIsLoading(false);
+      }
+      setActivePriorityFilter(null);
+      show([], "");
+    },
+
+    async searchPriority(id) {
+      const search = start("priority");
+      pageLog.priorityStarting(id);
+      setIsLoading(true);
+      const priority = priorityById(id);
+      setActivePriorityFilter(priority ? priorityFilter(priority) : null);
+      const outcome = await prioritySearch.run((signal) =>
+        memoryApi.searchByGoalId(id, GOAL_SEARCH, { signal }),
+      );
+      if (outcome.status === "aborted" || search !== newest.current.number) return;
+      if (outcome.status === "success") {
+        const list = outcome.data.snapshots ?? [];
+        pageLog.priorityAnswered(id, list.length);
+        show(list, prioritySearchQuery(id));
+      } else {
+        show([], "");
+      }
+      setIsLoading(false);
+    },
+  };
+}

@@ -12,5 +12,8 @@ export default defineConfig({
     restoreMocks: true,
     unstubGlobals: true,
     unstubEnvs: true,
+    // A page walked through with user events takes a second or two alone, and several times
+    // that when every processor of the machine is busy: the limit is there to stop a hang.
+    testTimeout: 20_000,
   },
 });

@@ -174,6 +174,18 @@ platform::Result AppBuilder::run(const Context& context) {
                 if (label == main)
                     app->shell().quit();
             },
+        .reopened =
+            [app = app_.get(), main = manifest.main_window.label] {
+                if (auto* window = app->shell().window(main)) {
+                    window->show();
+                    window->focus();
+                }
+            },
+        .handed_over =
+            [] {
+                std::cout << "Tavren is already running: its window comes to the front.\n"
+                          << std::flush;
+            },
     };
     try {
         for (const auto& service : services) {

@@ -142,6 +142,11 @@ struct ShellConfig {
     std::function<Result()> setup;
     // Told after a window is gone, whether the user closed it or Window::close() did.
     std::function<void(const std::string& label)> window_closed;
+    // The program runs once per session (where the desktop has the means): a later start of it
+    // hands over to the running one, which is told here...
+    std::function<void()> reopened;
+    // ...while the later start is told this instead of opening any window, and `run` returns.
+    std::function<void()> handed_over;
 };
 
 class Shell {

@@ -27,7 +27,8 @@ foreach(flow
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
-    ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess)
+    ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
+    ASecondStartBringsTheFirstToTheFrontAndEnds)
   tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
                           QuickCaptureFlow.${flow})
 endforeach()

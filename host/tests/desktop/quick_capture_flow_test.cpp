@@ -228,5 +228,23 @@ TEST_F(QuickCaptureFlow, ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
     EXPECT_TRUE(tavren_->running());
 }
 
+TEST_F(QuickCaptureFlow, ASecondStartBringsTheFirstToTheFrontAndEnds) {
+    ASSERT_NO_FATAL_FAILURE(start_other_app());
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    const ::Window main = x_.find(own_class, "Tavren").front();
+    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
+
+    Child second({tavren_binary().string()}, home_.env(), home_.root(), "second");
+    EXPECT_EQ(second.wait_exit(15s), 0) << second.err();
+    EXPECT_EQ(second.out(), "Tavren is already running: its window comes to the front.\n");
+    EXPECT_TRUE(wait_until([&] { return x_.active() == main; })) << "active: " << x_.active();
+    EXPECT_EQ(x_.find(own_class, "Tavren"), std::vector<::Window>{main});
+
+    // The first start still holds the shortcut.
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    EXPECT_NE(wait_for_quick_capture(), None) << tavren_->err();
+    EXPECT_TRUE(tavren_->running());
+}
+
 }  // namespace
 }  // namespace tavren::desktop

@@ -10,6 +10,7 @@
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/glib_ptr.hpp"
+#include "platform/gtk/single_instance.hpp"
 #include "platform/gtk/x11.hpp"
 
 namespace tavren::platform::gtk {
@@ -145,6 +146,7 @@ class GtkShell final : public Shell {
     GObjectPtr<WebKitWebView> warm_view_;
     guint warm_up_source_ = 0;
     std::map<std::string, std::unique_ptr<GtkWindowImpl>, std::less<>> windows_;
+    SingleInstance instance_;
     bool running_ = false;
     bool quit_requested_ = false;
 };
@@ -247,7 +249,10 @@ Result GtkWindowImpl::show() {
 
 Result GtkWindowImpl::focus() {
     gtk_widget_grab_focus(GTK_WIDGET(view_));
-    gtk_window_present_with_time(GTK_WINDOW(window_), gtk_get_current_event_time());
+    guint32 time = gtk_get_current_event_time();
+    if (time == GDK_CURRENT_TIME)
+        time = x11_time_now(gtk_widget_get_window(window_));
+    gtk_window_present_with_time(GTK_WINDOW(window_), time);
     return {};
 }
 
@@ -441,6 +446,14 @@ void GtkShell::set_up_icons() {
 Result GtkShell::run(ShellConfig config) {
     config_ = std::move(config);
     g_set_application_name(config_.product_name.c_str());
+    if (instance_.claim(config_.identifier, [this] {
+            if (config_.reopened)
+                config_.reopened();
+        }) == SingleInstance::Claim::handed_over) {
+        if (config_.handed_over)
+            config_.handed_over();
+        return {};
+    }
     set_up_web_context();
     set_up_icons();
 

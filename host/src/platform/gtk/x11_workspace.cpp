@@ -157,4 +157,10 @@ std::unique_ptr<Workspace> create_x11_workspace() {
     return std::make_unique<X11Workspace>();
 }
 
+std::uint32_t x11_time_now(GdkWindow* window) {
+    if (window == nullptr || !GDK_IS_X11_WINDOW(window))
+        return GDK_CURRENT_TIME;
+    return gdk_x11_get_server_time(window);
+}
+
 }  // namespace tavren::platform::gtk

@@ -6,7 +6,7 @@ export default defineConfig({
   envPrefix: "NEXT_PUBLIC_",
   plugins: [react()],
   test: {
-    include: ["src/**/*.test.{ts,tsx}", "tests/**/*.test.{ts,tsx}"],
+    include: ["src/**/*.test.{ts,tsx}", "tests/**/*.test.{ts,tsx}", "vite/**/*.test.ts"],
     environment: "jsdom",
     setupFiles: ["tests/setup.ts"],
     restoreMocks: true,

@@ -78,3 +78,40 @@ describe("the built documents", () => {
     await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
   });
 });
+
+describe("the layouts", () => {
+  /** The scripts a document loads until its page is drawn, with their text. */
+  async function loadedScripts(path: string, drawn: string) {
+    const page = await app.newPage();
+    const scripts: Promise<[string, string]>[] = [];
+    page.on("response", (response) => {
+      if (response.request().resourceType() === "script") {
+        scripts.push(response.text().then((text) => [new URL(response.url()).pathname, text]));
+      }
+    });
+    await page.goto(app.url(path));
+    await page.locator(drawn).first().waitFor();
+    await page.waitForLoadState("networkidle");
+    return Promise.all(scripts);
+  }
+
+  it.each([
+    ["/quick-capture", "input", "bare", false],
+    ["/home", "header", "shell", true],
+  ])("%s loads the %s entry; the shell's code: %s", async (path, drawn, layout, shell) => {
+    const scripts = await loadedScripts(path, drawn);
+    expect(scripts.map(([name]) => name)).toContainEqual(
+      expect.stringMatching(new RegExp(`^/assets/${layout}-`)),
+    );
+    expect(scripts.some(([, text]) => text.includes("Toggle theme"))).toBe(shell);
+  });
+
+  it("draws no title bar or header in the bare document", async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/quick-capture"));
+    await page.getByPlaceholder("Add a memory...").waitFor();
+    expect(await page.locator("header").count()).toBe(0);
+    // Only the card's four edge strips move the window; there is no title-bar strip.
+    expect(await page.locator("[data-drag-region]").count()).toBe(4);
+  });
+});

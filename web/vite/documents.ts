@@ -1,17 +1,84 @@
 import { resolve } from "node:path";
+import type { Plugin } from "vite";
+import { normalizePath } from "../src/lib/router/normalize-path.ts";
+import { notFoundRoute, routeTable, type Layout, type RouteEntry } from "../src/app/route-table.ts";
 
-// One prebuilt document per route. The host answers a request for "home" with
-// "home.html" and anything unknown with "index.html", so these names are the
-// route names and every one of them must land at the root of the build.
-export const documentNames = [
-  "index",
-  "home",
-  "memories",
-  "timeline",
-  "quick-capture",
-  "404",
-] as const;
+// One prebuilt document per route, made from the route table: there are no .html sources. The
+// host answers a request for "home" with "home.html" and anything unknown with "index.html",
+// so each document lands at the root of the build under its route's document name.
 
-export function documentInputs(root: string): Record<string, string> {
-  return Object.fromEntries(documentNames.map((name) => [name, resolve(root, `${name}.html`)]));
+/** The entry module each layout's documents load. */
+export const layoutEntries: Readonly<Record<Layout, string>> = {
+  shell: "/src/entries/shell.tsx",
+  bare: "/src/entries/bare.tsx",
+};
+
+// A floating window shows only what its page draws: the document must be see-through from
+// the first paint, before the page's code arrives.
+const transparentStyle = `
+    <style>
+      html,
+      body {
+        background: transparent;
+      }
+    </style>`;
+
+const escapeText = (text: string) =>
+  text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+/** A route's document before the shared head is added (vite/document-head.ts). */
+export function documentHtml(route: RouteEntry): string {
+  return `<!doctype html>
+<html lang="en">
+  <head>
+    <title>${escapeText(route.title)}</title>${route.transparent ? transparentStyle : ""}
+  </head>
+  <body>
+    <div id="root"></div>
+    <script type="module" src="${layoutEntries[route.layout]}"></script>
+  </body>
+</html>
+`;
+}
+
+export const allRoutes: readonly RouteEntry[] = [...routeTable, notFoundRoute];
+
+/** Builds (and in development serves) one document per route of `routes`. */
+export function documents(routes: readonly RouteEntry[] = allRoutes): Plugin {
+  let byId = new Map<string, RouteEntry>();
+  return {
+    name: "tavren-documents",
+    config(config) {
+      const root = resolve(config.root ?? process.cwd());
+      byId = new Map(routes.map((route) => [resolve(root, `${route.document}.html`), route]));
+      return {
+        build: {
+          rolldownOptions: {
+            input: Object.fromEntries([...byId].map(([id, r]) => [r.document, id])),
+          },
+        },
+      };
+    },
+    resolveId: (id) => (byId.has(id) ? id : undefined),
+    load: (id) => {
+      const route = byId.get(id);
+      return route ? documentHtml(route) : undefined;
+    },
+    // In development the same documents answer the pages' paths (anything without a file
+    // extension, or a document's name); Vite's own paths and files pass through.
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const { pathname } = new URL(request.url ?? "/", "http://dev");
+        const isPage = !/\.\w+$/.test(pathname) || pathname.endsWith(".html");
+        if (request.method !== "GET" || !isPage || /^\/(@|src\/|node_modules\/)/.test(pathname)) {
+          return next();
+        }
+        const path = normalizePath(pathname);
+        const route = routes.find((entry) => entry.path === path) ?? notFoundRoute;
+        server
+          .transformIndexHtml(pathname, documentHtml(route))
+          .then((html) => response.setHeader("Content-Type", "text/html").end(html), next);
+      });
+    },
+  };
 }

@@ -1,28 +1,33 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+import { routeEntryFor, type RouteEntry } from "./route-table";
 
-export interface Route {
+export interface Route extends RouteEntry {
   View: LazyExoticComponent<ComponentType>;
-  /** The document title while the route is shown; the documents start with the same. */
-  title: string;
 }
 
-const appTitle = "Tavren";
+// Every view the table may name, each its own chunk: a window showing one route loads only
+// its layout and that route's code.
+const viewModules = import.meta.glob<{ default: ComponentType }>([
+  "../features/*/page.tsx",
+  "./page.tsx",
+  "./not-found.tsx",
+]);
 
-// Each view is its own chunk: a window showing one route loads only the shell
-// and that route's code.
-const routes: Readonly<Record<string, Route>> = {
-  "/": { View: lazy(() => import("./page")), title: appTitle },
-  "/home": { View: lazy(() => import("../features/home/page")), title: appTitle },
-  "/timeline": { View: lazy(() => import("../features/timeline/page")), title: appTitle },
-  "/memories": { View: lazy(() => import("../features/memories/page")), title: appTitle },
-  "/quick-capture": { View: lazy(() => import("../features/quick-capture/page")), title: appTitle },
-};
+const views = new Map<string, LazyExoticComponent<ComponentType>>();
 
-const notFound: Route = {
-  View: lazy(() => import("./not-found")),
-  title: "404: This page could not be found.",
-};
+function viewOf(entry: RouteEntry): LazyExoticComponent<ComponentType> {
+  let view = views.get(entry.view);
+  if (!view) {
+    const key = entry.view.startsWith("app/") ? `./${entry.view.slice(4)}` : `../${entry.view}`;
+    const load = viewModules[key];
+    if (!load) throw new Error(`route ${entry.path}: no view module src/${entry.view}`);
+    view = lazy(load);
+    views.set(entry.view, view);
+  }
+  return view;
+}
 
 export function routeFor(pathname: string): Route {
-  return Object.hasOwn(routes, pathname) ? routes[pathname]! : notFound;
+  const entry = routeEntryFor(pathname);
+  return { ...entry, View: viewOf(entry) };
 }

@@ -1,9 +1,9 @@
 import type { ReactNode, Ref } from "react";
 
 /**
- * The card itself: all the quick-capture window shows. Nearly opaque, so the shell's header
- * behind the transparent document never shows through. Its size drives the window's size,
- * and every change of it animates.
+ * The card itself: all the quick-capture window shows, nearly opaque over whatever lies
+ * behind the transparent window. Its size drives the window's size, and every change of it
+ * animates.
  */
 export function CaptureCard({ ref, children }: { ref: Ref<HTMLDivElement>; children: ReactNode }) {
   return (

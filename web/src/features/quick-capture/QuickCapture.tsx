@@ -20,9 +20,9 @@ export interface QuickCaptureProps {
 }
 
 /**
- * The floating card of the quick-capture window. It covers the whole document, shell
- * included, so every press lands on it: inside the card, on the margin that moves the window,
- * or outside both, which closes the window.
+ * The floating card of the quick-capture window, drawn in a bare document (no shell). Its
+ * layer covers the whole document, so every press lands on it: inside the card, on the margin
+ * that moves the window, or outside both, which closes the window.
  */
 export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
   const mounted = useTransparentDocument();

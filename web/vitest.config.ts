@@ -10,13 +10,11 @@ export default defineConfig({
     environment: "jsdom",
     setupFiles: ["tests/setup.ts"],
     restoreMocks: true,
-    // A view that opens a note loads the whole editor on first use, which takes seconds of
-    // module loading on a busy machine; 5 s left flows that reach the detail view flaky.
-    testTimeout: 15_000,
     unstubGlobals: true,
     unstubEnvs: true,
     // A page walked through with user events takes a second or two alone, and several times
-    // that when every processor of the machine is busy: the limit is there to stop a hang.
+    // that when every processor of the machine is busy; a view that opens a note loads the
+    // whole editor on first use. The limit is there to stop a hang.
     testTimeout: 20_000,
   },
 });

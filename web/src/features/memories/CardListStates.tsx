@@ -1,7 +1,7 @@
 import { ChevronDown, CircleAlert, Inbox } from "lucide-react";
+import { Button } from "../../components/ui/Button";
 import { Spinner } from "../../components/ui/Spinner";
 import { revealText } from "./card-list-model";
-import { focusRing } from "./focus-ring";
 
 export function LoadingMemories() {
   return (
@@ -50,15 +50,16 @@ export function RevealButton({
   alert?: boolean;
 }) {
   return (
-    <button
-      type="button"
+    <Button
+      variant="ghost"
+      size="md"
       onClick={onReveal}
-      className={`inline-flex items-center gap-2 rounded-md border border-transparent px-4 py-2.5 text-sm text-muted-foreground transition-colors hover:border-border hover:bg-muted/50 hover:text-foreground ${focusRing}`}
+      className="border border-transparent enabled:hover:border-border"
     >
       {alert && <CircleAlert aria-hidden className="h-4 w-4" />}
       {revealText(lowCount)}
       {!alert && <ChevronDown aria-hidden className="h-4 w-4" />}
-    </button>
+    </Button>
   );
 }
 

@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { focusRing } from "./focus-ring";
+import { Button } from "../../components/ui/Button";
 
 export interface FilterChipProps {
   label: string;
@@ -11,14 +11,15 @@ export function FilterChip({ label, onRemove }: FilterChipProps) {
   return (
     <span className="inline-flex items-center gap-1.5 rounded-full border border-border py-1 pr-1.5 pl-3 text-xs text-foreground">
       {label}
-      <button
-        type="button"
+      <Button
+        variant="ghost"
+        size="none"
         aria-label="Remove filter"
         onClick={onRemove}
-        className={`rounded-full p-0.5 transition-colors hover:bg-muted/50 ${focusRing}`}
+        className="rounded-full p-0.5"
       >
         <X aria-hidden className="h-3 w-3" />
-      </button>
+      </Button>
     </span>
   );
 }

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import type { Snapshot } from "../../client";
@@ -70,7 +70,7 @@ describe("MemoryCardList", () => {
     expect(cardTitles()).toEqual(["weak"]);
   });
 
-  it("sorts from its menu, which shuts on a choice or a press outside", async () => {
+  it("sorts from its menu, which shuts on a choice, the closing layer or Escape", async () => {
     const list = [
       memory("old good", 0.9, "2020-01-01T00:00:00Z"),
       memory("new good", 0.5, "2025-01-01T00:00:00Z"),
@@ -79,14 +79,25 @@ describe("MemoryCardList", () => {
     expect(cardTitles()).toEqual(["old good", "new good"]);
 
     await userEvent.click(screen.getByRole("button", { name: "Best Match" }));
-    expect(screen.getByRole("menu")).toBeInTheDocument();
     await userEvent.click(screen.getByRole("menuitemradio", { name: "Most Recent" }));
     expect(screen.queryByRole("menu")).toBeNull();
     expect(cardTitles()).toEqual(["new good", "old good"]);
 
     await userEvent.click(screen.getByRole("button", { name: "Most Recent" }));
-    fireEvent.mouseDown(document.body.querySelector(".fixed.inset-0")!);
+    await userEvent.click(document.querySelector("[data-closing-layer]")!);
     expect(screen.queryByRole("menu")).toBeNull();
+
+    // From the keyboard: open on the current entry, walk down, choose; Escape leaves it be.
+    const trigger = screen.getByRole("button", { name: "Most Recent" });
+    trigger.focus();
+    await userEvent.keyboard("{Enter}");
+    expect(screen.getByRole("menuitemradio", { name: "Most Recent" })).toHaveFocus();
+    await userEvent.keyboard("{ArrowDown}{Enter}");
+    expect(cardTitles()).toEqual(["old good", "new good"]);
+    expect(screen.getByRole("button", { name: "Oldest First" })).toHaveFocus();
+    await userEvent.keyboard("{Enter}{Escape}");
+    expect(screen.queryByRole("menu")).toBeNull();
+    expect(screen.getByRole("button", { name: "Oldest First" })).toHaveFocus();
   });
 
   it("starts the reveal and paging afresh for a new list but keeps the sort mode", async () => {

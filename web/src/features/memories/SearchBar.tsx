@@ -1,10 +1,11 @@
 import { Search } from "lucide-react";
 import { useEffect, useRef, useState, type FormEvent } from "react";
-import { memoryApi, type Snapshot } from "../../client";
+import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
+import { Button } from "../../components/ui/Button";
 import { Spinner } from "../../components/ui/Spinner";
+import { useMemoryRequest } from "../../lib/data";
 import type { PriorityFilter } from "./breadcrumb-item";
 import { FilterChip } from "./FilterChip";
-import { focusRing } from "./focus-ring";
 import { searchLog } from "./search-log";
 
 export interface SearchBarProps {
@@ -27,6 +28,8 @@ export function SearchBar({
   const [query, setQuery] = useState("");
   // Holds a second Enter off even before the page has drawn its loading state.
   const searching = useRef(false);
+  // Leaving the page abandons a search under way; its answer then reaches nobody.
+  const request = useMemoryRequest<SnapshotList>();
   const input = useRef<HTMLInputElement>(null);
   // The input is disabled while a search runs, which takes the keyboard focus from it; it gets
   // the focus back afterwards when it had it, so the next query can be typed straight away.
@@ -55,23 +58,22 @@ export function SearchBar({
     refocus.current = document.activeElement === input.current;
     searchLog.starting(trimmed);
     onSearchStart();
-    try {
-      searchLog.calling();
-      const answer = await memoryApi.searchSnapshots({
-        query: trimmed,
-        k: 30,
-        threshold: 0.3,
-        include_stats: true,
-        include_image: true,
-      });
-      const snapshots = answer.snapshots ?? [];
-      searchLog.answered(answer, snapshots.length);
+    searchLog.calling();
+    const outcome = await request.run((signal) =>
+      memoryApi.searchSnapshots(
+        { query: trimmed, k: 30, threshold: 0.3, include_stats: true, include_image: true },
+        { signal },
+      ),
+    );
+    searching.current = false;
+    if (outcome.status === "aborted") return;
+    if (outcome.status === "success") {
+      const snapshots = outcome.data.snapshots ?? [];
+      searchLog.answered(outcome.data, snapshots.length);
       onSearchResults(snapshots, query);
-    } catch (failure) {
-      searchLog.failed(failure);
+    } else {
+      searchLog.failed(outcome.error);
       onSearchResults([], query);
-    } finally {
-      searching.current = false;
     }
   };
 
@@ -97,18 +99,16 @@ export function SearchBar({
           onChange={(event) => changeQuery(event.target.value)}
           className="min-w-0 flex-1 bg-transparent text-sm text-foreground outline-none placeholder:text-muted-foreground disabled:opacity-50"
         />
-        <button
+        <Button
           type="submit"
+          variant="primary"
+          size="pill"
           aria-label="Search"
           disabled={!canSearch}
-          className={`rounded-full p-2 transition-all duration-200 ${focusRing} ${
-            canSearch
-              ? "cursor-pointer bg-primary text-primary-foreground hover:bg-primary/90"
-              : "cursor-not-allowed bg-muted-foreground/20 text-muted-foreground"
-          }`}
+          className="duration-200"
         >
           {isLoading ? <Spinner size="small" /> : <Search aria-hidden className="h-4 w-4" />}
-        </button>
+        </Button>
       </div>
     </form>
   );

@@ -1,3 +1,3 @@
-/** The visible keyboard focus of this feature's pressable views: a ring in `ring`. */
+/** The keyboard focus mark of this feature's pressable views, as the shared button draws it. */
 export const focusRing =
-  "outline-none focus-visible:ring-2 focus-visible:ring-ring focus-visible:ring-offset-2 focus-visible:ring-offset-background";
+  "focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring";

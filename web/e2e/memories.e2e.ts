@@ -1,0 +1,108 @@
+// The memories page in Chromium against a demo memory service of the test's own: search, open,
+// walk on through similar memories and back along the trail.
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { useApp } from "./support/app";
+
+const app = useApp({ service: "demo" });
+
+async function openMemories(): Promise<{ page: Page; consoleLines: string[] }> {
+  const page = await app.newPage({ viewport: { width: 1280, height: 860 } });
+  // A step that waits in vain fails with its own locator, well before the test's time is up.
+  page.setDefaultTimeout(15_000);
+  const consoleLines: string[] = [];
+  page.on("console", (message) => consoleLines.push(message.text()));
+  await page.goto(app.url("/memories"));
+  return { page, consoleLines };
+}
+
+const searchFor = async (page: Page, query: string) => {
+  await page.getByRole("textbox", { name: "Search your memories" }).fill(query);
+  await page.keyboard.press("Enter");
+};
+// The results stay in the page, hidden, while a detail or the similar list shows.
+const cards = (page: Page) => page.locator("[data-memory-card]:visible");
+const heading = (page: Page) => page.getByRole("heading", { level: 2 });
+const trail = (page: Page) => page.getByRole("navigation", { name: "Breadcrumb" });
+/** The entries after the home button. */
+const trailLabels = async (page: Page) =>
+  (await trail(page).getByRole("button").allInnerTexts()).slice(1);
+const countLine = (page: Page) =>
+  page.getByText(/^\d+( \(\+\d+ less relevant\))? memor(y|ies)$/).locator("visible=true");
+
+describe("the memories page", () => {
+  it("searches, opens, follows similar memories and walks back to the same results", async () => {
+    const { page } = await openMemories();
+    await page.getByText("No memories yet").waitFor();
+
+    await searchFor(page, "code review");
+    await countLine(page).waitFor();
+    await page.getByRole("button", { name: "Best Match" }).click();
+    await page.getByRole("menuitemradio", { name: "Most Recent" }).click();
+    const resultsBefore = await cards(page).allInnerTexts();
+    const countBefore = await countLine(page).innerText();
+    expect(resultsBefore.length).toBeGreaterThan(1);
+
+    // Open the second card from the keyboard.
+    await cards(page).nth(1).focus();
+    await page.keyboard.press("Enter");
+    const opened = await heading(page).innerText();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    expect(await trailLabels(page)).toHaveLength(1);
+    const screenshot = page
+      .getByRole("button", { name: "View screenshot full size" })
+      .locator("img");
+    expect(await screenshot.getAttribute("alt")).toBe(opened);
+    const loaded = (image: HTMLImageElement) => image.decode().then(() => image.naturalWidth);
+    expect(await screenshot.evaluate(loaded)).toBeGreaterThan(0);
+
+    // A similar tile: the trail grows by one and the detail shows it.
+    const similar = page.getByRole("complementary", { name: "Similar" });
+    await similar.getByRole("listitem").first().getByRole("button").click();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    expect(await trailLabels(page)).toHaveLength(2);
+    const second = await heading(page).innerText();
+
+    // View All: every similar item as a card, and the trail's "Similar to" entry.
+    await page.getByRole("button", { name: "View All" }).click();
+    await countLine(page).waitFor();
+    const labels = await trailLabels(page);
+    expect(labels).toHaveLength(3);
+    expect(labels[2]).toMatch(/^Similar to "/);
+
+    await cards(page).nth(2).click();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    expect(await trailLabels(page)).toHaveLength(3);
+    expect((await trailLabels(page))[2]).not.toMatch(/^Similar to/);
+
+    // Back along the breadcrumbs to the second item, then home.
+    await trail(page).getByRole("button").nth(2).click();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    expect(await heading(page).innerText()).toBe(second);
+    expect(await trailLabels(page)).toHaveLength(2);
+
+    await page.getByRole("button", { name: "Back to results" }).click();
+    await trail(page).waitFor({ state: "detached" });
+    expect(await cards(page).allInnerTexts()).toEqual(resultsBefore);
+    expect(await countLine(page).innerText()).toBe(countBefore);
+    expect(await page.getByRole("button", { name: "Most Recent" }).count()).toBe(1);
+    expect(
+      await cards(page)
+        .nth(1)
+        .evaluate((card) => card === document.activeElement),
+    ).toBe(true);
+    expect(app.service.requestsTo("/search?")).toHaveLength(1);
+  });
+
+  it("shows the empty state and logs the failure when the service is down", async () => {
+    const { page, consoleLines } = await openMemories();
+    await app.service.makeUnreachable(page);
+    await searchFor(page, "code review");
+    await page
+      .getByRole("textbox", { name: "Search your memories" })
+      .and(page.locator(":enabled"))
+      .waitFor();
+    await page.getByText("No memories yet").waitFor();
+    expect(consoleLines.some((line) => line.startsWith("❌ Search failed:"))).toBe(true);
+  });
+});

@@ -16,6 +16,11 @@ interface FakeHost {
 
 interface Options {
   viewport?: { width: number; height: number };
+  /**
+   * The screen the page sees (`window.screen`), its work area as large as itself; 1920 x 1080
+   * unless given (left alone, the browser would make it the size of the small viewport).
+   */
+  screen?: { width: number; height: number };
   theme?: "dark" | "light";
   /** Commands the fake host rejects, with the error text it rejects them with. */
   failing?: Record<string, string>;
@@ -56,7 +61,10 @@ const hostCalls = (page: Page, only?: string) =>
   }, only);
 
 async function openCard(options: Options = {}): Promise<Card> {
-  const page = await app.newPage({ viewport: options.viewport ?? { width: 420, height: 66 } });
+  const page = await app.newPage({
+    viewport: options.viewport ?? { width: 420, height: 66 },
+    screen: options.screen ?? { width: 1920, height: 1080 },
+  });
   await page.addInitScript(installFakeHost, options.failing ?? {});
   if (options.theme) {
     await page.addInitScript((theme) => window.localStorage.setItem("theme", theme), options.theme);
@@ -327,6 +335,33 @@ describe("the assistant", () => {
 
     // The conversation makes the card taller, and the window follows.
     expect((await waitForFittedWindow(target)).height).toBeGreaterThan(66);
+  });
+
+  it("grows the card only to the work area, then scrolls the conversation above the input", async () => {
+    const target = await openCard({ screen: { width: 1000, height: 300 }, clock: true });
+    const { page, input } = target;
+    for (let message = 1; message <= 6; message++) {
+      await input.fill(`message ${message}`);
+      await input.press("Enter");
+      await page.clock.runFor(1300);
+      await page.getByText(`I'll remember: "message ${message}"`).waitFor();
+    }
+    await page.clock.runFor(400); // the card's 200 ms transition
+    expect((await waitForFittedWindow(target)).height).toBe(300);
+    const asked = (await target.calls("resize_quick_capture")).map((call) => call.args.height);
+    expect(Math.max(...(asked as number[]))).toBe(300);
+
+    const cardBox = (await card(page).boundingBox())!;
+    const inputBox = (await input.boundingBox())!;
+    expect(cardBox.height).toBe(288);
+    expect(inputBox.y + inputBox.height).toBeLessThanOrEqual(cardBox.y + cardBox.height);
+    const log = page.getByRole("log", { name: "Conversation" });
+    const scroll = await log.evaluate((panel) => ({
+      overflows: panel.scrollHeight > panel.clientHeight,
+      atBottom: Math.abs(panel.scrollTop + panel.clientHeight - panel.scrollHeight) <= 1,
+    }));
+    expect(scroll).toEqual({ overflows: true, atBottom: true });
+    expect(await page.getByText(`I'll remember: "message 6"`).isVisible()).toBe(true);
   });
 });
 

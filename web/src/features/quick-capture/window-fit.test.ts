@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { createWindowFitter, windowSizeFor } from "./window-fit";
+import { cardMaxHeight, createWindowFitter, windowSizeFor } from "./window-fit";
 
 // The card is the viewport width less 12 px, at most 420 px; 54 px tall when closed and
 // 32 px taller while the banner shows.
@@ -14,6 +14,22 @@ describe("the window size for a card", () => {
     ["fractional card sizes", 407.2, 53.01, 420, 66],
   ])("%s", (_, cardWidth, cardHeight, width, height) => {
     expect(windowSizeFor(cardWidth, cardHeight)).toEqual({ width, height });
+  });
+});
+
+describe("the card's height cap", () => {
+  it.each([
+    ["a 1000 px work area", 1000, 988],
+    ["a fractional one", 1000.5, 988],
+    ["an unknown screen (0)", 0, undefined],
+    ["one too small to hold the margin", 12, undefined],
+  ])("for %s is %s", (_, workArea, cap) => {
+    expect(cardMaxHeight(workArea)).toBe(cap);
+  });
+
+  it("keeps the window asked for within the work area", () => {
+    const cap = cardMaxHeight(1000)!;
+    expect(windowSizeFor(408, cap).height).toBe(1000);
   });
 });
 

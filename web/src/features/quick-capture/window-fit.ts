@@ -6,6 +6,16 @@ export interface WindowSize {
 /** The card keeps this much transparent margin on each side, where the edge strips sit. */
 export const cardMargin = 6;
 
+/**
+ * The tallest the card may grow on a screen whose work area (`screen.availHeight`, the screen
+ * less its panels) is this tall: with its margin, the window then fits the work area exactly,
+ * the conversation scrolls inside the card and the input stays in view. Undefined when the
+ * screen's size is unknown.
+ */
+export function cardMaxHeight(workAreaHeight: number): number | undefined {
+  return workAreaHeight > 2 * cardMargin ? Math.floor(workAreaHeight) - 2 * cardMargin : undefined;
+}
+
 /** The window size, in whole CSS pixels, that holds a card of this size with its margin. */
 export function windowSizeFor(cardWidth: number, cardHeight: number): WindowSize {
   return {

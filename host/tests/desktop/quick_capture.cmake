@@ -26,9 +26,12 @@ foreach(flow
     OpensCentredOnThePointerAboveOthersAndFocused
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
+    ALongConversationNeverTakesTheCardOffTheScreen
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
     ASecondStartBringsTheFirstToTheFrontAndEnds)
   tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
                           QuickCaptureFlow.${flow})
 endforeach()
+set_tests_properties(host.desktop.QuickCaptureFlow.ALongConversationNeverTakesTheCardOffTheScreen
+                     PROPERTIES ENVIRONMENT "WITH_DISPLAY_SCREEN=1280x500x24")

@@ -201,6 +201,39 @@ TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
 }
 
+// On a screen 500 px tall (see quick_capture.cmake), a conversation that outgrows it, begun
+// near the bottom edge: the window stops at the screen's height and moves to stay on it.
+TEST_F(QuickCaptureFlow, ALongConversationNeverTakesTheCardOffTheScreen) {
+    constexpr int screen_height = 500;
+    const ::Window window = open_over_other_app(600, 450);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(typing_reaches_input(window)) << "typing never reaches the input";
+
+    std::optional<Geometry> geometry;
+    const auto on_screen = [&] {
+        geometry = x_.geometry(window);
+        return geometry && geometry->y >= 0 && geometry->y + geometry->height <= screen_height;
+    };
+    for (int message = 0; message < 7; ++message) {
+        ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+        ASSERT_TRUE(xdotool({"type", "a thought to talk over"}));
+        ASSERT_TRUE(xdotool({"key", "Return"}));
+        // The input waits out the assistant's answer (1.2 s) before it takes more typing.
+        std::this_thread::sleep_for(1600ms);
+        EXPECT_TRUE(wait_until(on_screen, 2s)) << "message " << message << ": at y " << geometry->y
+                                               << ", " << geometry->height << " px tall";
+    }
+    EXPECT_TRUE(wait_until([&] { return on_screen() && geometry->height == screen_height; }))
+        << "at y " << geometry->y << ", " << geometry->height << " px tall";
+
+    // The input row is still drawn at the card's foot and takes typing: its buttons light up.
+    const Geometry foot{buttons.x, screen_height - 56, buttons.width, buttons.height};
+    const auto empty = x_.pixels(window, foot);
+    ASSERT_TRUE(xdotool({"type", "x"}));
+    EXPECT_TRUE(wait_until([&] { return x_.pixels(window, foot) != empty; }));
+}
+
 TEST_F(QuickCaptureFlow, StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens) {
     home_.write_settings(R"({"settings": {"shortcut": "Command+F1"}})");
     ASSERT_NO_FATAL_FAILURE(start_tavren());

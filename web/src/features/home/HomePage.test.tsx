@@ -12,7 +12,8 @@ const recent: Snapshot[] = [
 const highlights: Snapshot[] = [
   { snapshot_id: "h1", title: "First highlight", app: "Notes", bullets: ["a", "b", "c", "d"] },
   { snapshot_id: "h2", summary: "Second highlight" },
-  { snapshot_id: "h3", title: "Third highlight" },
+  // Nothing but an identifier: the date header and an empty body.
+  { snapshot_id: "h3" },
   { snapshot_id: "h4", title: "Fourth highlight" },
 ];
 
@@ -81,6 +82,8 @@ describe("the two loads", () => {
         .getAllByRole("listitem")
         .map((item) => item.textContent),
     ).toEqual(["•a", "•b", "•c"]);
+    expect(shown[2]!.textContent).toBe("");
+    expect(shown[2]!.querySelector("header + div")).toBeEmptyDOMElement();
     expect(screen.queryByText("Fourth highlight")).toBeNull();
   });
 

@@ -3,8 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
 import { BreadcrumbNav } from "./BreadcrumbNav";
 
-// Typing and pressing take their time on a machine the whole suite shares.
-describe("BreadcrumbNav", { timeout: 15_000 }, () => {
+describe("BreadcrumbNav", () => {
   it("draws nothing for an empty trail", () => {
     const { container } = render(<BreadcrumbNav items={[]} onNavigate={() => {}} />);
     expect(container).toBeEmptyDOMElement();

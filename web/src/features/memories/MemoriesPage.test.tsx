@@ -57,9 +57,7 @@ const search = async (query: string) => {
   await userEvent.keyboard("{Enter}");
 };
 
-// Each walk draws several detail views, notes sections included: more than a unit's few moments
-// when the whole suite shares the machine.
-describe("MemoriesPage", { timeout: 20_000 }, () => {
+describe("MemoriesPage", () => {
   it("walks results → detail → similar → View All → card → breadcrumb back → home", async () => {
     render(<MemoriesPage />);
     expect(screen.getByText("No memories yet")).toBeInTheDocument();

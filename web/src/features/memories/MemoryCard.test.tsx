@@ -9,8 +9,7 @@ const show = (memory: Snapshot, onClick = vi.fn()) => {
   return screen.getByRole("button");
 };
 
-// Typing and pressing take their time on a machine the whole suite shares.
-describe("MemoryCard", { timeout: 15_000 }, () => {
+describe("MemoryCard", () => {
   it("shows kind, times, title, summary and match, and reports itself when pressed", async () => {
     vi.useFakeTimers({ now: new Date(2026, 5, 15, 12, 0), toFake: ["Date"] });
     const memory: Snapshot = {

@@ -22,8 +22,7 @@ beforeEach(() => {
   view = installFakeIntersection();
 });
 
-// Typing and pressing take their time on a machine the whole suite shares.
-describe("MemoryCardList", { timeout: 15_000 }, () => {
+describe("MemoryCardList", () => {
   const nine = Array.from({ length: 9 }, (_, i) => memory(`good ${i + 1}`, 0.9 - i * 0.01));
   const three = [memory("weak 1", 0.3), memory("weak 2", 0.2), memory("weak 3", 0.1)];
 

@@ -40,8 +40,7 @@ const send = () => screen.getByRole("button", { name: "Search" });
 const logged = (spy: ReturnType<typeof vi.spyOn>) =>
   spy.mock.calls.map((call: unknown[]) => call[0]);
 
-// Typing and pressing take their time on a machine the whole suite shares.
-describe("SearchBar", { timeout: 15_000 }, () => {
+describe("SearchBar", () => {
   it("searches the trimmed query once and reports the hits with the query as typed", async () => {
     const onResults = vi.fn();
     render(<Page onResults={onResults} />);

@@ -21,6 +21,8 @@ export function MemoriesPage() {
 
   return (
     <div className="relative flex h-full flex-col overflow-hidden">
+      {/* Names the page for assistive technology; the detail titles below it are level 2. */}
+      <h1 className="sr-only">Memories</h1>
       <div
         ref={region}
         tabIndex={-1}

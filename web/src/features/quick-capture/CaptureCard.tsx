@@ -12,7 +12,7 @@ export function CaptureCard({ ref, children }: { ref: Ref<HTMLDivElement>; child
     <div
       ref={ref}
       style={{ maxHeight: cardMaxHeight(window.screen.availHeight) }}
-      className="flex w-[calc(100vw-12px)] max-w-[420px] flex-col overflow-hidden rounded-lg border border-black/10 bg-white/95 transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] dark:border-white/10 dark:bg-[rgba(28,28,32,0.98)]"
+      className="flex w-[calc(100vw-12px)] max-w-[420px] flex-col overflow-hidden rounded-lg border border-black/10 bg-white/95 transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] dark:border-white/10 dark:bg-capture-card-dark/98"
     >
       {children}
     </div>

@@ -45,7 +45,7 @@ export function CaptureForm(props: CaptureFormProps) {
         autoComplete="off"
         spellCheck
         disabled={busy}
-        className="min-w-0 flex-1 border-0 bg-transparent text-[14px] tracking-[-0.01em] text-slate-900 outline-none select-text placeholder:text-slate-400 disabled:opacity-60 dark:text-[#e8e8e8] dark:placeholder:text-white/35"
+        className="min-w-0 flex-1 border-0 bg-transparent text-[14px] tracking-[-0.01em] text-slate-900 outline-none select-text placeholder:text-slate-400 disabled:opacity-60 dark:text-capture-text-dark dark:placeholder:text-white/35"
       />
       <div className="flex shrink-0 gap-1">
         <CardButton

@@ -5,7 +5,7 @@ const base =
 
 const looks = {
   // The main action of the card.
-  accent: "border-0 bg-[rgba(252,133,63,0.9)] text-white enabled:hover:bg-[rgba(252,133,63,1)]",
+  accent: "border-0 bg-primary/90 text-white enabled:hover:bg-primary",
   // Beside the accent button, when the card has two actions.
   neutral:
     "border border-black/10 bg-black/5 text-slate-900 enabled:hover:bg-black/10 dark:border-white/10 dark:bg-white/5 dark:text-white dark:enabled:hover:bg-white/10",

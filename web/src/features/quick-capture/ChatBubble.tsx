@@ -2,7 +2,7 @@ import { LoaderCircle } from "lucide-react";
 import type { ChatMessage } from "./conversation";
 
 const looks = {
-  user: "bg-[rgba(252,133,63,0.12)] text-[#5b2c12] dark:bg-[rgba(252,133,63,0.16)] dark:text-[#fbe3d4]",
+  user: "bg-primary/12 text-bubble-text dark:bg-primary/16 dark:text-bubble-text-dark",
   assistant: "bg-black/5 text-slate-900 dark:bg-white/5 dark:text-white/80",
 } as const;
 

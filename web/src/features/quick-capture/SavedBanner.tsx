@@ -4,7 +4,7 @@ export function SavedBanner({ shown }: { shown: boolean }) {
     <div
       role="status"
       aria-hidden={!shown}
-      className={`overflow-hidden bg-[rgba(52,199,89,0.14)] px-4 text-[12px] leading-4 font-medium text-[#1c7f3e] transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] dark:bg-[rgba(52,199,89,0.12)] dark:text-[#b1f2c6] ${
+      className={`overflow-hidden bg-saved/14 px-4 text-[12px] leading-4 font-medium text-saved-text transition-all duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] dark:bg-saved/12 dark:text-saved-text-dark ${
         shown ? "max-h-12 py-2 opacity-100" : "max-h-0 py-0 opacity-0"
       }`}
     >

@@ -90,6 +90,8 @@ void show_quick_capture_window(App& app) {
         .always_on_top = true,
         .resizable = false,
         .focused = true,
+        // The card as the page draws it: a 6 px margin all round and 16 px corners.
+        .outline_without_compositor = platform::RoundedInset{.inset = 6, .radius = 16},
     });
     if (!created) {
         std::cerr << "Failed to create quick capture window: " << created.error() << std::endl;

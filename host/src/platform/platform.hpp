@@ -44,6 +44,13 @@ using Result = std::expected<void, std::string>;
 // keep window geometry in 16-bit fields, and every value below it converts to int exactly.
 inline constexpr double max_window_extent = 32767;
 
+// A rectangle with rounded corners, `inset` from every edge of a window.
+struct RoundedInset {
+    double inset = 0;
+    double radius = 0;
+    bool operator==(const RoundedInset&) const = default;
+};
+
 struct WindowProperties {
     std::string label;  // unique among open windows, e.g. "main", "quick-capture"
     std::string route;  // app route served from the embedded assets, e.g. "index.html"
@@ -56,6 +63,10 @@ struct WindowProperties {
     bool always_on_top = false;
     bool resizable = true;
     bool focused = true;  // takes the keyboard focus when it appears
+    // Without a compositing manager a transparent window's clear parts show as black: where the
+    // screen has none, the window is cut to this shape (what shows and what takes presses).
+    // nullopt: the whole window.
+    std::optional<RoundedInset> outline_without_compositor;
     bool operator==(const WindowProperties&) const = default;
 };
 

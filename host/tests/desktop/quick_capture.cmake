@@ -29,7 +29,8 @@ foreach(flow
     ALongConversationNeverTakesTheCardOffTheScreen
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
-    ASecondStartBringsTheFirstToTheFrontAndEnds)
+    ASecondStartBringsTheFirstToTheFrontAndEnds
+    WithoutACompositorOnlyTheCardShowsAndTakesPresses)
   tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
                           QuickCaptureFlow.${flow})
 endforeach()

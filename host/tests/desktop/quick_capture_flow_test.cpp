@@ -261,6 +261,57 @@ TEST_F(QuickCaptureFlow, ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
     EXPECT_TRUE(tavren_->running());
 }
 
+// This display has no compositing manager: the card's window is cut to the card, so what lies
+// just outside its corners and in its margin is the other application's window, before, during
+// and after the banner, and a press there goes to that window.
+TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
+    const ::Window root = DefaultRootWindow(x_.display());
+    ASSERT_NO_FATAL_FAILURE(start_other_app());
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
+    // The other application's window lies behind the card and is one plain colour.
+    const auto behind = x_.pixel(other_window_, 10, 10);
+    ASSERT_TRUE(behind);
+    // In window coordinates: the margin, and just outside the rounded corners.
+    const auto outside_card = [&](::Window window) {
+        const auto at = x_.geometry(window);
+        if (!at)
+            return false;
+        for (const auto& [x, y] : {std::pair{2, 2},
+                                   {8, 8},
+                                   {at->width - 9, 8},
+                                   {8, at->height - 9},
+                                   {at->width - 9, at->height - 9},
+                                   {at->width / 2, at->height - 3}}) {
+            if (x_.pixel(root, at->x + x, at->y + y) != behind)
+                return false;
+        }
+        return true;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    const ::Window window = wait_for_quick_capture();
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(typing_reaches_input(window));
+    EXPECT_TRUE(wait_until([&] { return outside_card(window); })) << "before the banner";
+
+    ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    EXPECT_TRUE(wait_until([&] {
+        const auto at = x_.geometry(window);
+        return at && at->height == 98 && outside_card(window);
+    })) << "with the banner";
+    EXPECT_TRUE(wait_until([&] {
+        const auto at = x_.geometry(window);
+        // Nothing is left painted where the banner's strip was.
+        return at && at->height == 66 && outside_card(window) &&
+               x_.pixel(root, at->x + 210, at->y + 80) == behind;
+    })) << "after the banner";
+
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "392", "369", "click", "1"}));
+    EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
+    EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+}
+
 TEST_F(QuickCaptureFlow, ASecondStartBringsTheFirstToTheFrontAndEnds) {
     ASSERT_NO_FATAL_FAILURE(start_other_app());
     ASSERT_NO_FATAL_FAILURE(start_tavren());

@@ -44,18 +44,20 @@ TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
     show_quick_capture_window(app_);
 
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(window()->properties(), (platform::WindowProperties{
-                                          .label = "quick-capture",
-                                          .route = "quick-capture",
-                                          .title = "",
-                                          .size = {420, 66},
-                                          .position = Position{390, 367},
-                                          .transparent = true,
-                                          .decorated = false,
-                                          .always_on_top = true,
-                                          .resizable = false,
-                                          .focused = true,
-                                      }));
+    EXPECT_EQ(window()->properties(),
+              (platform::WindowProperties{
+                  .label = "quick-capture",
+                  .route = "quick-capture",
+                  .title = "",
+                  .size = {420, 66},
+                  .position = Position{390, 367},
+                  .transparent = true,
+                  .decorated = false,
+                  .always_on_top = true,
+                  .resizable = false,
+                  .focused = true,
+                  .outline_without_compositor = platform::RoundedInset{.inset = 6, .radius = 16},
+              }));
     EXPECT_EQ(fake_.shell.calls, (Calls{"create quick-capture", "quick-capture focus"}));
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
 

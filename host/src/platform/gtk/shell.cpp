@@ -11,6 +11,7 @@
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 #include "platform/gtk/single_instance.hpp"
+#include "platform/gtk/window_outline.hpp"
 #include "platform/gtk/x11.hpp"
 
 namespace tavren::platform::gtk {
@@ -176,6 +177,8 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
             gtk_widget_set_visual(window_, visual);
         }
         gtk_widget_set_app_paintable(window_, TRUE);
+        if (properties_.outline_without_compositor)
+            keep_outline_without_compositor(window_, *properties_.outline_without_compositor);
     }
 
     // Windows opened while the program runs (the quick-capture window) join the web process

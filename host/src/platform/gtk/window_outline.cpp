@@ -1,0 +1,71 @@
+#include "platform/gtk/window_outline.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/gtk/glib_ptr.hpp"
+
+namespace tavren::platform::gtk {
+namespace {
+
+constexpr const char* outline_key = "tavren-outline";
+
+// The rounded rectangle as whole pixels: a pixel belongs to it when its centre does, so the
+// anti-aliased rim that would blacken is left out rather than kept.
+cairo_region_t* rounded_region(int width, int height, const RoundedInset& outline) {
+    const int inset = static_cast<int>(std::lround(outline.inset));
+    const int w = width - 2 * inset, h = height - 2 * inset;
+    cairo_region_t* region = cairo_region_create();
+    if (w <= 0 || h <= 0)
+        return region;
+    const double r = std::clamp(outline.radius, 0.0, std::min(w, h) / 2.0);
+    const int corner_rows = static_cast<int>(std::ceil(r));
+    for (int row = 0; row < h; ++row) {
+        // Distance of this row's centre from the nearer horizontal edge, inside the corner arc.
+        const int from_edge = std::min(row, h - 1 - row);
+        int cut = 0;
+        if (from_edge < corner_rows) {
+            const double dy = r - (from_edge + 0.5);
+            cut = static_cast<int>(std::ceil(r - std::sqrt(std::max(0.0, r * r - dy * dy)) - 0.5));
+        }
+        const cairo_rectangle_int_t span{inset + cut, inset + row, w - 2 * cut, 1};
+        if (span.width > 0)
+            cairo_region_union_rectangle(region, &span);
+    }
+    return region;
+}
+
+void reshape(GtkWidget* window) {
+    const auto* outline =
+        static_cast<const RoundedInset*>(g_object_get_data(G_OBJECT(window), outline_key));
+    if (outline == nullptr)
+        return;
+    if (gdk_screen_is_composited(gtk_widget_get_screen(window))) {
+        gtk_widget_shape_combine_region(window, nullptr);
+        gtk_widget_input_shape_combine_region(window, nullptr);
+        return;
+    }
+    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(rounded_region(
+        gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window), *outline));
+    gtk_widget_shape_combine_region(window, region.get());
+    gtk_widget_input_shape_combine_region(window, region.get());
+}
+
+}  // namespace
+
+void keep_outline_without_compositor(GtkWidget* window, RoundedInset outline) {
+    g_object_set_data_full(G_OBJECT(window), outline_key, new RoundedInset(outline),
+                           [](gpointer data) { delete static_cast<RoundedInset*>(data); });
+    connect(
+        window, "size-allocate",
+        +[](GtkWidget* widget, GdkRectangle*, gpointer) { reshape(widget); }, nullptr);
+    // Tied to the window's life: the screen outlives it and must stop calling it.
+    g_signal_connect_object(
+        gtk_widget_get_screen(window), "composited-changed",
+        G_CALLBACK(+[](GdkScreen*, gpointer widget) { reshape(GTK_WIDGET(widget)); }), window,
+        G_CONNECT_DEFAULT);
+    reshape(window);
+}
+
+}  // namespace tavren::platform::gtk

@@ -1,24 +1,32 @@
 import { describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
 import { useApp } from "../support/app";
 
 const app = useApp();
 
 const pathOf = (url: string) => new URL(url).pathname;
 
+// What tells each page apart once it is drawn.
+const shown = {
+  home: (page: Page) => page.getByRole("heading", { name: "Jump Back In" }).waitFor(),
+  memories: (page: Page) => page.getByRole("search").waitFor(),
+  timeline: (page: Page) => page.getByRole("group", { name: "Priorities" }).waitFor(),
+};
+
 describe("navigation", () => {
   it("moves between the pages without reloading the document", async () => {
     const page = await app.newPage();
     await page.goto(app.url("/home"));
-    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+    await shown.home(page);
     await page.evaluate(() => Object.assign(window, { keptAcrossPages: 42 }));
 
-    for (const [label, path, heading] of [
-      ["Memories", "/memories", "Memories"],
-      ["Timeline", "/timeline", "Timeline"],
-      ["Home", "/home", "Jump Back In"],
+    for (const [label, path, drawn] of [
+      ["Memories", "/memories", shown.memories],
+      ["Timeline", "/timeline", shown.timeline],
+      ["Home", "/home", shown.home],
     ] as const) {
       await page.getByRole("link", { name: label }).click();
-      await page.getByRole("heading", { name: heading }).waitFor();
+      await drawn(page);
       expect(pathOf(page.url())).toBe(path);
       await expect
         .poll(() => page.getByRole("link", { name: label }).getAttribute("aria-current"))
@@ -26,7 +34,7 @@ describe("navigation", () => {
     }
 
     await page.goBack();
-    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+    await shown.timeline(page);
     expect(await page.evaluate(() => "keptAcrossPages" in window && window.keptAcrossPages)).toBe(
       42,
     );
@@ -35,7 +43,7 @@ describe("navigation", () => {
   it("forwards the root to /home, showing the spinner until the home page is there", async () => {
     const page = await app.newPage();
     await page.goto(app.url("/timeline"));
-    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+    await shown.timeline(page);
 
     // Hold the home page's code back to see what the root shows meanwhile.
     let release = () => {};
@@ -50,12 +58,12 @@ describe("navigation", () => {
     expect(pathOf(page.url())).toBe("/home");
 
     release();
-    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+    await shown.home(page);
     // The home page's own loads fail at once here (no service), so no spinner stays.
     await expect.poll(() => page.getByRole("status").count()).toBe(0);
 
     await page.goBack();
-    await page.getByRole("heading", { name: "Timeline" }).waitFor();
+    await shown.timeline(page);
     expect(pathOf(page.url())).toBe("/timeline");
   });
 
@@ -70,7 +78,7 @@ describe("navigation", () => {
       expect(await page.title()).toBe("404: This page could not be found.");
 
       await page.getByRole("link", { name: "Home" }).click();
-      await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+      await shown.home(page);
       expect(await page.title()).toBe("Tavren");
     },
   );

@@ -5,12 +5,15 @@ import { shownBullets } from "./ranges";
 export function HighlightEntry({ snapshot }: { snapshot: Snapshot }) {
   const bullets = shownBullets(snapshot);
   return (
-    <article>
+    <article className="wrap-break-word">
       <header className="flex items-baseline gap-3 text-xs text-muted-foreground">
-        <time className="tracking-wide uppercase" dateTime={snapshot.timestamp}>
+        <time
+          className="shrink-0 tracking-wide whitespace-nowrap uppercase"
+          dateTime={snapshot.timestamp}
+        >
           {highlightDate(snapshot.timestamp)}
         </time>
-        {snapshot.app && <span>{snapshot.app}</span>}
+        {snapshot.app && <span className="min-w-0">{snapshot.app}</span>}
       </header>
       <div className="mt-3 border-l-2 border-primary/30 py-1 pl-6">
         {snapshot.title && <h3 className="mb-2 font-medium">{snapshot.title}</h3>}
@@ -21,10 +24,10 @@ export function HighlightEntry({ snapshot }: { snapshot: Snapshot }) {
           <ul className="mt-3 flex flex-col gap-1.5 text-sm text-muted-foreground">
             {bullets.map((bullet, index) => (
               <li key={index} className="flex gap-2">
-                <span aria-hidden className="text-primary/50">
+                <span aria-hidden className="shrink-0 text-primary/50">
                   •
                 </span>
-                <span>{bullet}</span>
+                <span className="min-w-0">{bullet}</span>
               </li>
             ))}
           </ul>

@@ -80,7 +80,11 @@ export function TimelineTrack({
           {card && <TimelineHoverCard item={card.item} cardX={card.cardX} />}
         </div>
       </div>
-      <div aria-hidden className="relative h-4 text-xs text-muted-foreground/60">
+      <div
+        aria-hidden
+        data-timeline-labels
+        className="relative h-4 text-xs text-muted-foreground/60"
+      >
         {layout.labels.map((label) => (
           <span
             key={`${label.position}-${label.label}`}

@@ -20,6 +20,10 @@ nlohmann::json detail_body(std::string_view message) {
 
 std::string_view reason_phrase(int status) {
     switch (status) {
+        case 200:
+            return "OK";
+        case 204:
+            return "No Content";
         case 400:
             return "Bad Request";
         case 403:
@@ -36,6 +40,8 @@ std::string_view reason_phrase(int status) {
             return "URI Too Long";
         case 416:
             return "Range Not Satisfiable";
+        case 421:
+            return "Misdirected Request";
         case 422:
             return "Unprocessable Entity";
         case 431:
@@ -44,6 +50,8 @@ std::string_view reason_phrase(int status) {
             return "Internal Server Error";
         case 503:
             return "Service Unavailable";
+        case 505:
+            return "HTTP Version Not Supported";
         default:
             return "Error";
     }

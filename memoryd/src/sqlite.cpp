@@ -115,13 +115,16 @@ void Database::Close::operator()(sqlite3* db) const {
 Database::Database(const std::string& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(
-        path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+        path.c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
         nullptr);
     handle_.reset(raw);
     if (rc != SQLITE_OK) {
         fail(raw, "open " + path);
     }
     sqlite3_extended_result_codes(raw, 1);
+    // Readers and the one writer of a shared database wait for each other rather than fail.
+    sqlite3_busy_timeout(raw, 10'000);
 }
 
 std::int64_t Database::last_insert_row() const {

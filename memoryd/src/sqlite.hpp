@@ -53,7 +53,8 @@ class Statement {
 
 class Database {
   public:
-    // `path` is a file name, or ":memory:".
+    // `path` is a file name, ":memory:" or a "file:" URI. Each connection belongs to one thread
+    // at a time, so SQLite's own per-connection locking is left out.
     explicit Database(const std::string& path);
 
     void execute(std::string_view sql);  // fixed schema and pragma texts only

@@ -1,5 +1,8 @@
 #include "store.hpp"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -182,16 +185,66 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
     return std::unique_ptr<Store>(new Store(path));
 }
 
-Store::Store(const std::string& path) : db_(path) {
-    if (path != ":memory:") {
-        db_.execute("PRAGMA journal_mode = WAL");
+namespace {
+
+// Every Store "in memory" is a database of its own that all its connections share: memdb
+// databases whose name starts with "/" are visible to every connection of the process.
+std::string database_uri(const std::string& path) {
+    static std::atomic<std::uint64_t> next_memory = 0;
+    if (path == ":memory:") {
+        return "file:/memoryd-" + std::to_string(::getpid()) + "-" + std::to_string(next_memory++) +
+               "?vfs=memdb";
     }
-    db_.execute("PRAGMA foreign_keys = ON");
+    // A file name as a URI: characters with a meaning in URIs are escaped.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+Store::Connection::Connection(const std::string& uri) : db(uri) {
+    db.execute("PRAGMA foreign_keys = ON");
+}
+
+sqlite::Statement& Store::Connection::statement(const char* sql) {
+    auto found = statements.find(sql);
+    if (found == statements.end()) {
+        found = statements.emplace(sql, db.prepare(sql)).first;
+    }
+    found->second.reset();
+    return found->second;
+}
+
+Store::Store(const std::string& path) : uri_(database_uri(path)) {
+    primary_ = std::make_unique<Connection>(uri_);
+    if (path != ":memory:") {
+        primary_->db.execute("PRAGMA journal_mode = WAL");
+    }
     create_schema();
 }
 
+Store::Connection& Store::local() {
+    std::lock_guard lock(connections_mutex_);
+    auto& slot = connections_[std::this_thread::get_id()];
+    if (!slot) {
+        slot = std::make_unique<Connection>(uri_);
+    }
+    return *slot;
+}
+
 void Store::create_schema() {
-    auto version_query = db_.prepare("PRAGMA user_version");
+    sqlite::Database& db = primary_->db;
+    auto version_query = db.prepare("PRAGMA user_version");
     const std::int64_t version = version_query.step() ? version_query.integer(0) : 0;
     if (version != 0 && version != kSchemaVersion) {
         throw sqlite::Error("the database was written by another version of memoryd (schema " +
@@ -200,26 +253,17 @@ void Store::create_schema() {
     if (version == kSchemaVersion) {
         return;
     }
-    sqlite::Transaction transaction(db_);
-    db_.execute(kSchema);
-    db_.execute("INSERT INTO snapshots_fts(snapshots_fts, rank) VALUES ('rank', 'bm25(" +
-                std::string(kBm25Weights) + ")')");
-    db_.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    sqlite::Transaction transaction(db);
+    db.execute(kSchema);
+    db.execute("INSERT INTO snapshots_fts(snapshots_fts, rank) VALUES ('rank', 'bm25(" +
+               std::string(kBm25Weights) + ")')");
+    db.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.commit();
 }
 
-sqlite::Statement& Store::statement(const char* sql) {
-    auto found = statements_.find(sql);
-    if (found == statements_.end()) {
-        found = statements_.emplace(sql, db_.prepare(sql)).first;
-    }
-    found->second.reset();
-    return found->second;
-}
-
 void Store::add(const Dataset& data) {
-    std::lock_guard lock(mutex_);
-    sqlite::Transaction transaction(db_);
+    sqlite::Database& db = local().db;
+    sqlite::Transaction transaction(db);
     auto& goal =
         statement("INSERT OR REPLACE INTO goals(id, title, description) VALUES (?1, ?2, ?3)");
     for (const auto& g : data.goals) {
@@ -257,7 +301,7 @@ void Store::add(const Dataset& data) {
             .bind(13, s.image_path)
             .bind_blob(14, std::as_bytes(std::span(vector)))
             .run();
-        const std::int64_t row = db_.last_insert_row();
+        const std::int64_t row = db.last_insert_row();
         for (const auto& g : s.goals) {
             link.bind(1, g.goal_id).bind(2, row).bind(3, g.relevance).bind(4, s.captured_at).run();
         }
@@ -272,7 +316,7 @@ void Store::add(const Dataset& data) {
     }
     // Indexing everything in one pass is several times faster than row by row, and adds come
     // as whole datasets.
-    db_.execute("INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild')");
+    db.execute("INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild')");
     transaction.commit();
 }
 
@@ -281,7 +325,6 @@ Overview Store::overview() {
 }
 
 Overview Store::overview_of(const TimeWindow& window) {
-    std::lock_guard lock(mutex_);
     auto& q = statement(
         "SELECT count(*), count(DISTINCT episode_id), min(captured_at), max(captured_at) "
         "FROM snapshots WHERE captured_at BETWEEN ?1 AND ?2");
@@ -305,7 +348,6 @@ std::vector<StoredSnapshot> Store::read_snapshots(sqlite::Statement& query) {
 
 std::optional<StoredSnapshot> Store::snapshot(std::string_view id) {
     static const std::string sql = select_snapshots("WHERE s.id = ?1");
-    std::lock_guard lock(mutex_);
     auto& q = statement(sql.c_str());
     q.bind(1, id);
     return first_row(q, snapshot_from_row);
@@ -313,7 +355,6 @@ std::optional<StoredSnapshot> Store::snapshot(std::string_view id) {
 
 std::vector<StoredSnapshot> Store::snapshots(std::span<const std::int64_t> rows) {
     static const std::string sql = select_snapshots("WHERE s.row = ?1");
-    std::lock_guard lock(mutex_);
     auto& q = statement(sql.c_str());
     std::vector<StoredSnapshot> out;
     out.reserve(rows.size());
@@ -331,14 +372,12 @@ std::vector<StoredSnapshot> Store::snapshots(std::span<const std::int64_t> rows)
 std::vector<StoredSnapshot> Store::newest_in(const TimeWindow& window, std::size_t limit) {
     static const std::string sql = select_snapshots(
         "WHERE s.captured_at BETWEEN ?1 AND ?2 ORDER BY s.captured_at DESC, s.row DESC LIMIT ?3");
-    std::lock_guard lock(mutex_);
     auto& q = statement(sql.c_str());
     q.bind(1, window.start).bind(2, window.end).bind(3, static_cast<std::int64_t>(limit));
     return read_snapshots(q);
 }
 
 std::optional<Episode> Store::episode(std::string_view id) {
-    std::lock_guard lock(mutex_);
     auto& q = statement("SELECT id, title, summary, app FROM episodes WHERE id = ?1");
     q.bind(1, id);
     return first_row(q, [](const sqlite::Statement& row) {
@@ -349,7 +388,6 @@ std::optional<Episode> Store::episode(std::string_view id) {
 std::vector<StoredSnapshot> Store::episode_snapshots(std::string_view id) {
     static const std::string sql =
         select_snapshots("WHERE s.episode_id = ?1 ORDER BY s.captured_at, s.row");
-    std::lock_guard lock(mutex_);
     auto& q = statement(sql.c_str());
     q.bind(1, id);
     return read_snapshots(q);
@@ -360,7 +398,6 @@ std::vector<KeywordHit> Store::keyword_hits(std::string_view expression, const T
     if (expression.empty() || limit == 0) {
         return {};
     }
-    std::lock_guard lock(mutex_);
     // Without a time bound the join is pure cost, and FTS5 orders by rank on its own.
     auto& q = window.bounded()
                   ? statement(
@@ -389,7 +426,6 @@ std::vector<KeywordHit> Store::newest_keyword_hits(std::string_view expression,
         ") FROM snapshots_fts JOIN snapshots AS s ON s.row = snapshots_fts.rowid "
         "WHERE snapshots_fts MATCH ?1 AND s.captured_at BETWEEN ?3 AND ?4 "
         "ORDER BY snapshots_fts.rowid DESC LIMIT ?2";
-    std::lock_guard lock(mutex_);
     auto& q = statement(sql.c_str());
     q.bind(1, expression)
         .bind(2, static_cast<std::int64_t>(limit))
@@ -402,7 +438,6 @@ std::size_t Store::keyword_match_count(std::string_view expression, std::size_t 
     if (expression.empty()) {
         return 0;
     }
-    std::lock_guard lock(mutex_);
     auto& q = statement(
         "SELECT count(*) FROM (SELECT 1 FROM snapshots_fts WHERE snapshots_fts MATCH ?1 LIMIT ?2)");
     q.bind(1, expression).bind(2, static_cast<std::int64_t>(cap) + 1);
@@ -410,21 +445,18 @@ std::size_t Store::keyword_match_count(std::string_view expression, std::size_t 
 }
 
 std::optional<Goal> Store::goal(std::string_view id) {
-    std::lock_guard lock(mutex_);
     auto& q = statement("SELECT id, title, description FROM goals WHERE id = ?1");
     q.bind(1, id);
     return first_row(q, goal_from_row);
 }
 
 std::vector<Goal> Store::goals() {
-    std::lock_guard lock(mutex_);
     return all_rows(statement("SELECT id, title, description FROM goals ORDER BY rowid"),
                     goal_from_row);
 }
 
 std::vector<GoalHit> Store::goal_hits(std::string_view goal_id, const TimeWindow& window,
                                       double min_relevance, std::size_t limit) {
-    std::lock_guard lock(mutex_);
     auto& q = statement(
         "SELECT snapshot_row, relevance FROM goal_links "
         "WHERE goal_id = ?1 AND captured_at BETWEEN ?2 AND ?3 AND relevance >= ?4 "
@@ -439,7 +471,6 @@ std::vector<GoalHit> Store::goal_hits(std::string_view goal_id, const TimeWindow
 
 std::size_t Store::goal_hit_count(std::string_view goal_id, const TimeWindow& window,
                                   double min_relevance) {
-    std::lock_guard lock(mutex_);
     auto& q = statement(
         "SELECT count(*) FROM goal_links "
         "WHERE goal_id = ?1 AND captured_at BETWEEN ?2 AND ?3 AND relevance >= ?4");
@@ -448,14 +479,12 @@ std::size_t Store::goal_hit_count(std::string_view goal_id, const TimeWindow& wi
 }
 
 std::optional<Image> Store::image(std::string_view name) {
-    std::lock_guard lock(mutex_);
     auto& q = statement("SELECT name, media_type, data FROM images WHERE name = ?1");
     q.bind(1, name);
     return first_row(q, image_from_row);
 }
 
 void Store::each_vector(const std::function<void(std::int64_t, Millis, const Embedding&)>& visit) {
-    std::lock_guard lock(mutex_);
     auto& q =
         statement("SELECT row, captured_at, embedding FROM snapshots ORDER BY captured_at, row");
     std::vector<std::int64_t> stale;
@@ -485,14 +514,12 @@ void Store::each_vector(const std::function<void(std::int64_t, Millis, const Emb
 }
 
 std::vector<std::pair<std::int64_t, std::string>> Store::page_keys() {
-    std::lock_guard lock(mutex_);
     return all_rows(
         statement("SELECT row, coalesce(episode_id, '') || char(10) || title FROM snapshots"),
         [](const sqlite::Statement& q) { return std::pair(q.integer(0), q.text(1)); });
 }
 
 bool Store::healthy() {
-    std::lock_guard lock(mutex_);
     try {
         auto& q = statement("SELECT 1");
         const bool ok = q.step() && q.integer(0) == 1;

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "embedding.hpp"
@@ -42,7 +44,8 @@ struct Overview {
 
 // The service's one database: snapshots with their keyword index, episodes, goals and the
 // screenshots themselves, so that images are only ever looked up by exact name.
-// Safe to share between threads.
+// Safe to share between threads: each thread reads through a connection of its own (WAL for a
+// file, a shared in-memory database otherwise), so readers never wait for each other.
 class Store {
   public:
     // `path` names a database file, created when missing, or ":memory:". Throws sqlite::Error.
@@ -92,15 +95,26 @@ class Store {
     bool healthy();
 
   private:
+    struct Connection {
+        explicit Connection(const std::string& uri);
+        // The cached statement for `sql`, rewound and cleared.
+        sqlite::Statement& statement(const char* sql);
+
+        sqlite::Database db;
+        std::map<const char*, sqlite::Statement> statements;
+    };
+
     explicit Store(const std::string& path);
     void create_schema();
-    // The cached statement for `sql`, rewound and cleared.
-    sqlite::Statement& statement(const char* sql);
+    // The calling thread's connection, opened on first use.
+    Connection& local();
+    sqlite::Statement& statement(const char* sql) { return local().statement(sql); }
     std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query);
 
-    sqlite::Database db_;
-    std::mutex mutex_;
-    std::map<const char*, sqlite::Statement> statements_;
+    std::string uri_;
+    std::unique_ptr<Connection> primary_;  // keeps an in-memory database alive
+    std::mutex connections_mutex_;
+    std::unordered_map<std::thread::id, std::unique_ptr<Connection>> connections_;
 };
 
 }  // namespace memoryd

@@ -74,7 +74,7 @@ function Thumbnail({ snapshot, position, selected, onSelect }: ThumbnailProps) {
         <img
           src={image}
           alt={text(snapshot.title) ?? `Snapshot ${position}`}
-          className="block h-16 w-full object-cover"
+          className="block h-16 w-full bg-muted object-cover text-transparent"
         />
       ) : (
         <span className="flex h-16 items-center justify-center bg-muted" aria-hidden>

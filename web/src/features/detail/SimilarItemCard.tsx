@@ -36,7 +36,7 @@ export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
         <img
           src={image}
           alt={text(item.title) ?? "Similar memory"}
-          className="absolute inset-0 h-full w-full object-cover"
+          className="absolute inset-0 h-full w-full bg-muted object-cover text-transparent"
         />
       ) : (
         <span className="absolute inset-0 bg-muted" aria-hidden />

@@ -5,6 +5,7 @@ import type { Note } from "../model/note";
 import type { WriteProblem } from "../model/notes-store";
 import { EditorToolbar } from "../toolbar/EditorToolbar";
 import { noteExtensions } from "./note-extensions";
+import { noteSnapshot } from "./note-snapshot";
 import { saveProblemText } from "./save-problem";
 import { useNoteSaving } from "./useNoteSaving";
 import "./notes-content.css";
@@ -42,7 +43,7 @@ export function NotesEditor({
     // The surface is made once the note is on screen; until then no toolbar shows.
     immediatelyRender: false,
     editorProps: { attributes: { class: "notes-content", "aria-label": "Note" } },
-    onUpdate: ({ editor }) => save(editor.getHTML()),
+    onUpdate: ({ editor }) => save(noteSnapshot(editor.state.doc)),
     onFocus: () => setFocused(true),
     onBlur: () => setFocused(false),
   });

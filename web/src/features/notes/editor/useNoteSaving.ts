@@ -1,10 +1,10 @@
 import { useCallback, useRef, useState } from "react";
 import type { Note } from "../model/note";
-import { noteTitle } from "../model/note-title";
 import { updateNote, type WriteProblem } from "../model/notes-store";
+import type { NoteSnapshot } from "./note-snapshot";
 
 /**
- * Saves a note's HTML at once, title included. A refused write leaves the change in the
+ * Saves a note's document at once, title included. A refused write leaves the change in the
  * surface and reports the problem, which stays until a later save gets through; a note whose
  * creation was refused is added by its first save that succeeds.
  */
@@ -15,9 +15,9 @@ export function useNoteSaving(note: Note, stored: boolean, onUpdate: (note: Note
   const everSaved = useRef(false);
   const lastSaved = useRef<string | null>(null);
 
-  const save = useCallback((html: string) => {
+  const save = useCallback(({ html, htmlJson, title }: NoteSnapshot) => {
     const { note, stored, onUpdate } = latest.current;
-    const changes = { title: noteTitle(html), content: html };
+    const changes = { title, content: html, contentJson: htmlJson };
     const insert = !stored && !everSaved.current;
     const result = updateNote(note.id, changes, insert ? { insertIfMissing: note } : {});
     if (result.status === "refused") {

@@ -8,6 +8,7 @@ import {
   unreadableBackupKey,
   updateNote,
 } from "./notes-store";
+import { singleByteJson } from "./single-byte-json";
 
 const stored = () => JSON.parse(localStorage.getItem(notesKey)!) as Record<string, unknown>[];
 const at = new Date("2024-01-15T15:05:00Z");
@@ -167,5 +168,24 @@ describe("notes store", () => {
       problem: "unavailable",
     });
     expect(setItem).not.toHaveBeenCalled();
+  });
+});
+
+describe("notes store with the content written ahead", () => {
+  it("stores the same text as without it, also when a field holds the stand-in", () => {
+    const { note } = createNote({ memory_id: "m" });
+    const content = "<p>“quoted” text</p>";
+    for (const title of ["plain", "\u0000tavren:content\u0000"]) {
+      updateNote(note.id, { title, content, contentJson: singleByteJson(JSON.stringify(content)) });
+      const withJson = localStorage.getItem(notesKey);
+      updateNote(note.id, { title, content });
+      expect(JSON.parse(withJson!)).toEqual(
+        JSON.parse(localStorage.getItem(notesKey)!).map((r: Record<string, unknown>) => ({
+          ...r,
+          updatedAt: expect.any(String),
+        })),
+      );
+      expect(loadNotes()[0]).toMatchObject({ title, content });
+    }
   });
 });

@@ -37,12 +37,54 @@ function parseStore(text: string | null): StoreRead {
   return { kind: "unreadable", text };
 }
 
+// The last text read or written and its records. Reading the store afresh costs nothing when
+// the text is still the one we have parsed: the comparison is of the very same string.
+// Records are never changed in place, so the cached ones can be handed out again.
+let parsed: { text: string; records: StoredNote[] } | null = null;
+// Each record's stored JSON, made once per record object.
+const recordJson = new WeakMap<StoredNote, string>();
+
 function readStore(): StoreRead {
+  let text: string | null;
   try {
-    return parseStore(window.localStorage.getItem(notesKey));
+    text = window.localStorage.getItem(notesKey);
   } catch {
     return { kind: "unavailable" };
   }
+  if (parsed && text === parsed.text) return { kind: "notes", records: parsed.records };
+  const read = parseStore(text);
+  if (read.kind === "notes" && text !== null) parsed = { text, records: read.records };
+  return read;
+}
+
+/** A record's JSON in ASCII; `content` may come already written (a note's HTML can be large). */
+function jsonOf(record: StoredNote, contentJson?: string): string {
+  let json = recordJson.get(record);
+  if (json !== undefined) return json;
+  if (contentJson !== undefined) {
+    const marked = singleByteJson(JSON.stringify({ ...record, content: contentMark }));
+    const at = marked.indexOf(contentMarkJson);
+    // A mark that some other field happens to hold too would be ambiguous: write it all then.
+    if (at === marked.lastIndexOf(contentMarkJson)) {
+      json = marked.slice(0, at) + contentJson + marked.slice(at + contentMarkJson.length);
+    }
+  }
+  json ??= singleByteJson(JSON.stringify(record));
+  recordJson.set(record, json);
+  return json;
+}
+
+// Stands in for the content while the rest of a record is written.
+const contentMark = "\u0000tavren:content\u0000";
+const contentMarkJson = JSON.stringify(contentMark);
+
+function storeText(records: StoredNote[], written?: { record: StoredNote; contentJson: string }) {
+  let text = "[";
+  records.forEach((record, at) => {
+    if (at > 0) text += ",";
+    text += jsonOf(record, record === written?.record ? written.contentJson : undefined);
+  });
+  return `${text}]`;
 }
 
 function problemOf(error: unknown): WriteProblem {
@@ -82,13 +124,20 @@ function keepUnreadable(text: string): WriteOutcome {
   return outcome;
 }
 
-function writeRecords(read: StoreRead, records: StoredNote[]): WriteOutcome {
+function writeRecords(
+  read: StoreRead,
+  records: StoredNote[],
+  written?: { record: StoredNote; contentJson: string },
+): WriteOutcome {
   if (read.kind === "unavailable") return { ok: false, problem: "unavailable" };
   if (read.kind === "unreadable") {
     const kept = keepUnreadable(read.text);
     if (!kept.ok) return kept;
   }
-  return setItem(notesKey, singleByteJson(JSON.stringify(records)));
+  const text = storeText(records, written);
+  const outcome = setItem(notesKey, text);
+  if (outcome.ok) parsed = { text, records };
+  return outcome;
 }
 
 function recordsOf(read: StoreRead): StoredNote[] {
@@ -143,6 +192,8 @@ export type UpdateResult =
 export interface NoteChanges {
   title: string;
   content: string;
+  /** `content` already written as the store's JSON (see note-snapshot), when at hand. */
+  contentJson?: string;
 }
 
 /**
@@ -159,16 +210,22 @@ export function updateNote(
   if (read.kind === "unavailable") return { status: "refused", problem: "unavailable" };
   const records = recordsOf(read);
   const at = records.findIndex((record) => record.id === id);
+  const { contentJson, ...fields } = changes;
   let updated: StoredNote;
   if (at >= 0) {
     // Spread in place: the record keeps its field order and the fields we do not know.
-    updated = { ...records[at], ...changes, updatedAt: now.toISOString() };
+    updated = { ...records[at], ...fields, updatedAt: now.toISOString() };
   } else if (options.insertIfMissing) {
-    updated = toStored({ ...options.insertIfMissing, ...changes, updatedAt: now });
+    updated = toStored({ ...options.insertIfMissing, ...fields, updatedAt: now });
   } else {
     return { status: "missing" };
   }
-  const outcome = writeRecords(read, at >= 0 ? records.with(at, updated) : [...records, updated]);
+  const next = at >= 0 ? records.with(at, updated) : [...records, updated];
+  const outcome = writeRecords(
+    read,
+    next,
+    contentJson === undefined ? undefined : { record: updated, contentJson },
+  );
   return outcome.ok
     ? { status: "saved", note: fromStored(updated) }
     : { status: "refused", problem: outcome.problem };

@@ -66,8 +66,9 @@ std::expected<nlohmann::json, std::string> parse_store(std::string_view text) {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // "[json.exception.parse_error.101] parse error at line 1, ...": the tag helps nobody.
+    } catch (const nlohmann::json::exception& error) {
+        // "[json.exception.parse_error.101] parse error at line 1, ...", or a number too large
+        // (out_of_range.406): the tag helps nobody.
         std::string_view why = error.what();
         if (const auto tag_end = why.find("] "); why.starts_with("[") && tag_end != why.npos)
             why.remove_prefix(tag_end + 2);

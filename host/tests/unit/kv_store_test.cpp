@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "not a JSON object"},
         UnreadableCase{"Text", [](const fs::path& f) { write_to(f, "\"text\""); },
                        "not a JSON object"},
+        // Read without care, a number too large for a double ended the program.
+        UnreadableCase{"NumberTooLarge", [](const fs::path& f) { write_to(f, R"({"a": 1e700})"); },
+                       "number overflow"},
         UnreadableCase{"BrokenUtf8", [](const fs::path& f) { write_to(f, "{\"a\": \"\xff\"}"); },
                        "not valid JSON"},
         // Nested deep enough to overflow the stack when written out again.

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <httplib.h>
@@ -66,6 +67,104 @@ std::vector<Query> queries(memoryd::Millis now) {
     return out;
 }
 
+struct Load {
+    std::vector<double> ms;
+    std::size_t failures = 0;
+    double seconds = 0;
+};
+
+// `clients` kept-alive connections asking `paths` in turn for `duration`, all at once.
+Load run_load(int port, int clients, const std::vector<std::string>& paths,
+              std::chrono::milliseconds duration) {
+    std::vector<Load> parts(static_cast<std::size_t>(clients));
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    const auto end = start + duration;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_read_timeout(30);
+            Load& mine = parts[static_cast<std::size_t>(c)];
+            for (std::size_t i = static_cast<std::size_t>(c) * 7; Clock::now() < end; ++i) {
+                const auto t = Clock::now();
+                const auto result = client.Get(paths[i % paths.size()]);
+                if (!result || result->status != 200) {
+                    ++mine.failures;
+                    continue;
+                }
+                mine.ms.push_back(ms_since(t));
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    Load all;
+    all.seconds = ms_since(start) / 1000;
+    for (const auto& part : parts) {
+        all.ms.insert(all.ms.end(), part.ms.begin(), part.ms.end());
+        all.failures += part.failures;
+    }
+    return all;
+}
+
+// /search at 1, 8 and 32 clients, each level beside /health on the same server as its floor,
+// the two alternating in short rounds so that both meet the same machine.
+std::size_t concurrency_table(int port, const std::vector<Query>& mix) {
+    std::vector<std::string> searches;
+    for (const auto& q : mix) {
+        searches.push_back(q.path);
+    }
+    std::vector<std::string> health = {"/health"};
+    constexpr int kLoadRounds = 3;
+    constexpr auto kPhase = std::chrono::milliseconds(700);
+    std::printf(
+        "\n/search beside /health with kept-alive clients, %d interleaved rounds of %lld ms\n\n",
+        kLoadRounds, static_cast<long long>(kPhase.count()));
+    std::printf("| %7s | %-8s | %8s | %9s | %9s | %9s | %9s |\n", "clients", "path", "req/s",
+                "median ms", "p99 ms", "max ms", "p99 / 1");
+    std::printf(
+        "|---------|----------|----------|-----------|-----------|-----------|-----------|\n");
+    std::size_t failures = 0;
+    double single_search_p99 = 0;
+    double single_health_p99 = 0;
+    for (const int clients : {1, 8, 32}) {
+        Load search_load;
+        Load health_load;
+        for (int round = 0; round < kLoadRounds; ++round) {
+            for (const auto& [load, paths] :
+                 {std::pair{&health_load, &health}, std::pair{&search_load, &searches}}) {
+                const Load part = run_load(port, clients, *paths, kPhase);
+                load->ms.insert(load->ms.end(), part.ms.begin(), part.ms.end());
+                load->failures += part.failures;
+                load->seconds += part.seconds;
+            }
+        }
+        for (const auto& [name, load, single] :
+             {std::tuple{"/health", &health_load, &single_health_p99},
+              std::tuple{"/search", &search_load, &single_search_p99}}) {
+            failures += load->failures;
+            if (load->ms.empty()) {
+                continue;
+            }
+            const double p99 = percentile(load->ms, 0.99);
+            if (clients == 1) {
+                *single = p99;
+            }
+            std::printf("| %7d | %-8s | %8.0f | %9.2f | %9.2f | %9.2f | %8.2fx |\n", clients, name,
+                        double(load->ms.size()) / load->seconds, percentile(load->ms, 0.5), p99,
+                        *std::max_element(load->ms.begin(), load->ms.end()), p99 / *single);
+        }
+        std::printf("| %7d | %-8s | %8s | %9s | %9.2fx | %9s | %9s |\n", clients, "ratio", "", "",
+                    percentile(search_load.ms, 0.99) / percentile(health_load.ms, 0.99), "", "");
+    }
+    std::printf(
+        "\n\"p99 / 1\": the p99 against the same path's p99 with one client; \"ratio\": the "
+        "/search p99 over the /health p99 at that level.\n");
+    return failures;
+}
+
 }  // namespace
 
 int main() {
@@ -111,8 +210,10 @@ int main() {
             all.push_back(ms);
         }
     }
+    const std::size_t load_failures = concurrency_table(*port, mix);
     server.stop();
     serving.join();
+    failures += load_failures;
 
     std::printf(
         "\nmemoryd /search over %zu snapshots, loopback HTTP, k=30, %d rounds of %zu queries\n",

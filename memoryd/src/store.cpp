@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "images.hpp"
@@ -187,14 +188,22 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
 
 namespace {
 
-// Every Store "in memory" is a database of its own that all its connections share: memdb
-// databases whose name starts with "/" are visible to every connection of the process.
-std::string database_uri(const std::string& path) {
-    static std::atomic<std::uint64_t> next_memory = 0;
-    if (path == ":memory:") {
-        return "file:/memoryd-" + std::to_string(::getpid()) + "-" + std::to_string(next_memory++) +
-               "?vfs=memdb";
+// Where a store "in memory" keeps its database: a file of its own in memory-backed storage
+// when there is some, which every connection can open and read in parallel through WAL;
+// removed again when the store closes.
+std::string scratch_database() {
+    static std::atomic<std::uint64_t> next = 0;
+    std::error_code error;
+    std::filesystem::path dir = "/dev/shm";
+    if (!std::filesystem::is_directory(dir, error)) {
+        dir = std::filesystem::temp_directory_path(error);
     }
+    const std::string name =
+        "memoryd-" + std::to_string(::getpid()) + "-" + std::to_string(next++) + ".db";
+    return (dir / name).string();
+}
+
+std::string database_uri(const std::string& path) {
     // A file name as a URI: characters with a meaning in URIs are escaped.
     std::string uri = "file:";
     for (const char c : path) {
@@ -214,6 +223,8 @@ std::string database_uri(const std::string& path) {
 
 Store::Connection::Connection(const std::string& uri) : db(uri) {
     db.execute("PRAGMA foreign_keys = ON");
+    // Reads straight from the mapped file, with no copy into each connection's cache.
+    db.execute("PRAGMA mmap_size = 1073741824");
 }
 
 sqlite::Statement& Store::Connection::statement(const char* sql) {
@@ -225,12 +236,34 @@ sqlite::Statement& Store::Connection::statement(const char* sql) {
     return found->second;
 }
 
-Store::Store(const std::string& path) : uri_(database_uri(path)) {
+Store::Store(const std::string& path)
+    : scratch_(path == ":memory:" ? scratch_database() : std::string()),
+      uri_(database_uri(scratch_.empty() ? path : scratch_)) {
+    if (!scratch_.empty()) {
+        remove_scratch();
+    }
     primary_ = std::make_unique<Connection>(uri_);
-    if (path != ":memory:") {
-        primary_->db.execute("PRAGMA journal_mode = WAL");
+    primary_->db.execute("PRAGMA journal_mode = WAL");
+    if (!scratch_.empty()) {
+        // Nothing of it outlives the process, so waiting for the disk buys nothing.
+        primary_->db.execute("PRAGMA synchronous = OFF");
     }
     create_schema();
+}
+
+Store::~Store() {
+    connections_.clear();
+    primary_.reset();
+    if (!scratch_.empty()) {
+        remove_scratch();
+    }
+}
+
+void Store::remove_scratch() {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(scratch_ + suffix, error);
+    }
 }
 
 Store::Connection& Store::local() {
@@ -318,10 +351,22 @@ void Store::add(const Dataset& data) {
     // as whole datasets.
     db.execute("INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild')");
     transaction.commit();
+    std::lock_guard lock(overview_mutex_);
+    overview_.reset();
 }
 
 Overview Store::overview() {
-    return overview_of(TimeWindow{});
+    {
+        std::lock_guard lock(overview_mutex_);
+        if (overview_) {
+            return *overview_;
+        }
+    }
+    // Counting every row costs a scan of the table; the store only changes through add().
+    const Overview all = overview_of(TimeWindow{});
+    std::lock_guard lock(overview_mutex_);
+    overview_ = all;
+    return all;
 }
 
 Overview Store::overview_of(const TimeWindow& window) {

@@ -45,11 +45,15 @@ struct Overview {
 // The service's one database: snapshots with their keyword index, episodes, goals and the
 // screenshots themselves, so that images are only ever looked up by exact name.
 // Safe to share between threads: each thread reads through a connection of its own (WAL for a
-// file, a shared in-memory database otherwise), so readers never wait for each other.
+// file; a store "in memory" is a scratch file in memory-backed storage, removed when it
+// closes), so readers never wait for each other.
 class Store {
   public:
     // `path` names a database file, created when missing, or ":memory:". Throws sqlite::Error.
     static std::unique_ptr<Store> open(const std::string& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
     // Adds everything in one transaction. Throws sqlite::Error, leaving the store unchanged.
     void add(const Dataset& data);
@@ -111,8 +115,13 @@ class Store {
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }
     std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query);
 
+    void remove_scratch();
+
+    std::string scratch_;  // the file of a store "in memory", removed with it
     std::string uri_;
-    std::unique_ptr<Connection> primary_;  // keeps an in-memory database alive
+    std::unique_ptr<Connection> primary_;
+    std::mutex overview_mutex_;
+    std::optional<Overview> overview_;
     std::mutex connections_mutex_;
     std::unordered_map<std::thread::id, std::unique_ptr<Connection>> connections_;
 };

@@ -1,6 +1,7 @@
 #include "vector_index.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -94,9 +95,17 @@ VectorScan VectorIndex::scan_slice(const float* query, std::size_t begin, std::s
 VectorScan VectorIndex::best(const float* query, std::size_t count, const TimeWindow& window,
                              float floor, std::int64_t excluded) const {
     const std::size_t total = rows_.size();
+    // Splitting a scan only helps while processors are idle: with many searches at once each
+    // gets its share of them, so that concurrent searches do not oversubscribe the machine.
+    static std::atomic<std::size_t> scanning = 0;
+    const std::size_t running = ++scanning;
+    struct Done {
+        ~Done() { --scanning; }
+    } done;
+    const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t threads = std::clamp<std::size_t>(
         total / kRowsPerThread, 1,
-        std::min<std::size_t>(kMaxThreads, std::max(1U, std::thread::hardware_concurrency())));
+        std::min<std::size_t>(kMaxThreads, std::max<std::size_t>(1, processors / running)));
     if (threads == 1) {
         return scan_slice(query, 0, total, count, window, floor, excluded);
     }

@@ -1,4 +1,5 @@
 import { useRef, type FormEvent } from "react";
+import { BottomDock } from "../../components/ui/BottomDock";
 import { AskButton } from "./AskButton";
 import { useFocusAfterWait } from "./useFocusAfterWait";
 
@@ -30,28 +31,25 @@ export function QuestionDock({
     onAsk();
   };
   return (
-    <div className="absolute inset-x-0 bottom-0 z-50">
-      <div className="pointer-events-none h-16 bg-linear-to-b from-transparent via-background/80 to-background" />
-      <div className="bg-background px-8 pb-6">
-        <form
-          ref={form}
-          onSubmit={onSubmit}
-          className="mx-auto flex max-w-dock items-center gap-3 rounded-lg border border-border bg-muted/50 px-4 py-3"
-        >
-          <input
-            ref={input}
-            type="text"
-            value={question}
-            onChange={(event) => onQuestionChange(event.target.value)}
-            placeholder="Ask about your memories..."
-            aria-label="Ask about your memories"
-            autoComplete="off"
-            disabled={asking}
-            className="min-w-0 flex-1 bg-transparent text-sm text-foreground outline-none select-text placeholder:text-muted-foreground disabled:opacity-50"
-          />
-          <AskButton enabled={canAsk} asking={asking} />
-        </form>
-      </div>
-    </div>
+    <BottomDock className="z-50">
+      <form
+        ref={form}
+        onSubmit={onSubmit}
+        className="mx-auto flex max-w-dock items-center gap-3 rounded-lg border border-border bg-muted/50 px-4 py-3"
+      >
+        <input
+          ref={input}
+          type="text"
+          value={question}
+          onChange={(event) => onQuestionChange(event.target.value)}
+          placeholder="Ask about your memories..."
+          aria-label="Ask about your memories"
+          autoComplete="off"
+          disabled={asking}
+          className="min-w-0 flex-1 bg-transparent text-sm text-foreground outline-none select-text placeholder:text-muted-foreground disabled:opacity-50"
+        />
+        <AskButton enabled={canAsk} asking={asking} />
+      </form>
+    </BottomDock>
   );
 }

@@ -1,35 +1,14 @@
 import { X } from "lucide-react";
-import {
-  useEffect,
-  useRef,
-  useState,
-  type MouseEvent as ReactMouseEvent,
-  type SyntheticEvent,
-} from "react";
+import { useEffect, useRef, useState, type SyntheticEvent } from "react";
 import { cx } from "../../../../lib/cx";
 import type { ImageUploadAttributes } from "./image-upload";
-import {
-  firstSize,
-  handles,
-  resizedSize,
-  sizeLabel,
-  startSize,
-  type Handle,
-  type Size,
-} from "./resize";
+import { firstSize, handles, resizedSize, sizeLabel, startSize, type Handle } from "./resize";
 
 interface PictureFrameProps {
   attributes: ImageUploadAttributes;
   selected: boolean;
   update: (changes: Partial<ImageUploadAttributes>) => void;
   remove: () => void;
-}
-
-interface Drag {
-  handle: Handle;
-  x: number;
-  y: number;
-  start: Size;
 }
 
 /** Where each handle's 12-px circle sits: centred on the frame's outline. */
@@ -47,33 +26,47 @@ const handlePlace: Record<Handle, string> = {
 /** The picture with its eight resize handles, its remove button and its size label. */
 export function PictureFrame({ attributes, selected, update, remove }: PictureFrameProps) {
   const { src, width, height } = attributes;
-  const [drag, setDrag] = useState<Drag | null>(null);
-  const latest = useRef({ update });
-  latest.current.update = update;
+  const [resizing, setResizing] = useState(false);
+  const latest = useRef({ update, width, height });
+  latest.current = { update, width, height };
+  const endDrag = useRef<(() => void) | null>(null);
+  useEffect(() => () => endDrag.current?.(), []);
 
+  // A native listener on the frame: it hears the press on its way down, before the editor
+  // (which would take it for the start of a selection or of a drag of the whole block).
+  const frame = useRef<HTMLDivElement>(null);
   useEffect(() => {
-    if (!drag) return;
-    // The whole document follows the pointer, so the drag goes on outside the frame.
-    const onMove = (event: MouseEvent) => {
-      latest.current.update(
-        resizedSize(drag.handle, drag.start, event.clientX - drag.x, event.clientY - drag.y),
-      );
+    const element = frame.current;
+    if (!element) return;
+    const onPress = (event: MouseEvent) => {
+      const handle = (event.target as Element).closest<HTMLElement>("[data-handle]")?.dataset
+        .handle as Handle | undefined;
+      if (!handle || event.button !== 0) return;
+      event.preventDefault();
+      event.stopPropagation();
+      startDrag(handle, event.clientX, event.clientY);
     };
-    const onUp = () => setDrag(null);
+    element.addEventListener("mousedown", onPress);
+    return () => element.removeEventListener("mousedown", onPress);
+  }, []);
+
+  function startDrag(handle: Handle, x: number, y: number) {
+    endDrag.current?.();
+    const start = startSize(latest.current.width, latest.current.height);
+    // Every move anywhere in the document resizes, until the button is let go anywhere.
+    const onMove = (event: MouseEvent) =>
+      latest.current.update(resizedSize(handle, start, event.clientX - x, event.clientY - y));
+    const onUp = () => endDrag.current?.();
     document.addEventListener("mousemove", onMove);
     document.addEventListener("mouseup", onUp);
-    return () => {
+    endDrag.current = () => {
       document.removeEventListener("mousemove", onMove);
       document.removeEventListener("mouseup", onUp);
+      endDrag.current = null;
+      setResizing(false);
     };
-  }, [drag]);
-
-  const startDrag = (handle: Handle) => (event: ReactMouseEvent) => {
-    // Only a resize: no text selection, no drag of the block, nothing for the editor.
-    event.preventDefault();
-    event.stopPropagation();
-    setDrag({ handle, x: event.clientX, y: event.clientY, start: startSize(width, height) });
-  };
+    setResizing(true);
+  }
 
   const onLoad = (event: SyntheticEvent<HTMLImageElement>) => {
     if (width !== null || height !== null) return;
@@ -83,9 +76,9 @@ export function PictureFrame({ attributes, selected, update, remove }: PictureFr
     }
   };
 
-  const resizing = drag !== null;
   return (
     <div
+      ref={frame}
       contentEditable={false}
       data-picture-frame=""
       data-resizing={resizing || undefined}
@@ -111,7 +104,6 @@ export function PictureFrame({ attributes, selected, update, remove }: PictureFr
         <span
           key={handle}
           data-handle={handle}
-          onMouseDown={startDrag(handle)}
           style={{ cursor }}
           className={cx(
             "absolute z-10 size-3 rounded-full border-2 border-background bg-primary transition-opacity duration-150",

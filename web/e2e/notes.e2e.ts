@@ -1,0 +1,129 @@
+// Notes in Chromium against a demo memory service of the test's own: write, format and
+// illustrate a note on a memory, find it again after a reload, delete it through the dialog.
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { useApp } from "./support/app";
+
+const app = useApp({ service: "demo" });
+
+async function openMemory(page: Page): Promise<string> {
+  await page.goto(app.url("/memories"));
+  await page.getByRole("textbox", { name: "Search your memories" }).fill("code review");
+  await page.keyboard.press("Enter");
+  await page.locator("[data-memory-card]:visible").first().click();
+  await page.getByText("Loading details...").waitFor({ state: "detached" });
+  return page.getByRole("heading", { level: 2 }).innerText();
+}
+
+const notes = (page: Page) => page.getByRole("region", { name: "Notes" });
+const surface = (page: Page) => notes(page).locator(".notes-content");
+
+/** A picture file of this size, drawn in the page, dropped on the image block's placeholder. */
+async function dropPicture(page: Page, width: number, height: number) {
+  const transfer = await page.evaluateHandle(
+    async ({ width, height }) => {
+      const canvas = document.createElement("canvas");
+      Object.assign(canvas, { width, height });
+      const context = canvas.getContext("2d")!;
+      context.fillStyle = "#3b82f6";
+      context.fillRect(0, 0, width, height);
+      const blob = await new Promise<Blob>((done) => canvas.toBlob((b) => done(b!), "image/png"));
+      const data = new DataTransfer();
+      data.items.add(new File([blob], "picture.png", { type: "image/png" }));
+      data.items.add(new File(["not a picture"], "notes.txt", { type: "text/plain" }));
+      return data;
+    },
+    { width, height },
+  );
+  await notes(page).getByText("Click to upload or drag & drop").dispatchEvent("drop", {
+    dataTransfer: transfer,
+  });
+}
+
+describe("notes on a memory", () => {
+  it("keeps a formatted note with a coloured table and a resized picture across a reload", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+    page.setDefaultTimeout(15_000);
+    const opened = await openMemory(page);
+
+    await notes(page).getByRole("button", { name: "Add your first note" }).click();
+    await surface(page).click();
+    await page.keyboard.type("Trip plan -- ");
+    await page.keyboard.press("Control+b");
+    await page.keyboard.type("booked");
+    await page.keyboard.press("Control+b");
+    await page.keyboard.press("Enter");
+
+    const toolbar = notes(page).getByRole("toolbar", { name: "Formatting" });
+    await toolbar.getByRole("button", { name: "Insert table" }).click();
+    await page.keyboard.type("Day");
+    await toolbar.getByRole("button", { name: "Cell background color" }).click();
+    await page.getByRole("button", { name: "Blue" }).click();
+    expect(await toolbar.getByRole("button", { name: "Insert table" }).isDisabled()).toBe(true);
+
+    // Out of the table, onto the paragraph after it, for the picture.
+    await surface(page).locator("p").last().click();
+    await toolbar.getByRole("button", { name: "Insert image" }).click();
+    await dropPicture(page, 1200, 800);
+    const picture = notes(page).getByRole("img", { name: "Uploaded image" });
+    await expect.poll(() => picture.evaluate((img: HTMLImageElement) => img.width)).toBe(600);
+
+    const frame = notes(page).locator("[data-picture-frame]");
+    await frame.evaluate((element) => element.scrollIntoView({ block: "center" }));
+    await frame.hover();
+    const handle = await frame.locator('[data-handle="bottom-right"]').boundingBox();
+    await page.mouse.move(handle!.x + 6, handle!.y + 6);
+    await page.mouse.down();
+    await page.mouse.move(handle!.x + 36, handle!.y + 11, { steps: 3 });
+    await page.mouse.move(handle!.x + 66, handle!.y + 16, { steps: 3 });
+    await page.mouse.up();
+    await expect.poll(() => picture.evaluate((img: HTMLImageElement) => img.width)).toBe(660);
+
+    await page.reload();
+    expect(await openMemory(page)).toBe(opened);
+    await surface(page).waitFor();
+    expect(await surface(page).locator("p").first().innerText()).toBe("Trip plan — booked");
+    expect(await surface(page).locator("strong").innerText()).toBe("booked");
+    const header = surface(page).locator("th").first();
+    expect(await header.innerText()).toBe("Day");
+    expect(await header.getAttribute("data-background-color")).toBe("rgba(135, 206, 235, 0.2)");
+    expect(await surface(page).locator("th").count()).toBe(3);
+    expect(await surface(page).locator("td").count()).toBe(6);
+    const kept = notes(page).getByRole("img", { name: "Uploaded image" });
+    expect(await kept.evaluate((img: HTMLImageElement) => [img.width, img.height])).toEqual([
+      660, 440,
+    ]);
+    expect(await kept.getAttribute("src")).toMatch(/^data:image\/png;base64,/);
+    expect(await notes(page).getByText("(1)").count()).toBe(1);
+  });
+
+  it("deletes a note only when the dialog is accepted", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+    page.setDefaultTimeout(15_000);
+    await openMemory(page);
+    await notes(page).getByRole("button", { name: "Add Note" }).click();
+    await surface(page).last().click();
+    await page.keyboard.type("Short-lived");
+    const count = await surface(page).count();
+
+    const answers = [false, true];
+    const asked: string[] = [];
+    page.on("dialog", (dialog) => {
+      asked.push(dialog.message());
+      void (answers.shift() ? dialog.accept() : dialog.dismiss());
+    });
+    const note = notes(page).locator("[data-note]", { hasText: "Short-lived" });
+    await note.hover();
+    await note.getByRole("button", { name: "Delete", exact: true }).click();
+    expect(await surface(page).count()).toBe(count);
+    await note.hover();
+    await note.getByRole("button", { name: "Delete", exact: true }).click();
+    await expect.poll(() => surface(page).count()).toBe(count - 1);
+    expect(asked).toEqual([
+      "Are you sure you want to delete this note?",
+      "Are you sure you want to delete this note?",
+    ]);
+    const stored = await page.evaluate(() => localStorage.getItem("tavren-notes") ?? "");
+    expect(stored).not.toContain("Short-lived");
+  });
+});

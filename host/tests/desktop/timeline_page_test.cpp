@@ -1,0 +1,113 @@
+// The timeline page in the real main window: a priority's "View Memories" fills the axis, and
+// the keyboard walks to a dot whose hover card shows, in the desktop's light or dark scheme.
+// Both screenshots are kept beside the test's build, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop_session.hpp"
+#include "memory_service.hpp"
+
+namespace tavren::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Places in the 1200 x 800 window (the page's column starts 32 px in).
+constexpr int kTimelineLink[] = {207, 44};
+constexpr int kLearningChip[] = {768, 99};
+constexpr int kAwayFromEverything[] = {8, 700};
+// The dot of the first priority chip, in its own green: the timeline page is drawn.
+constexpr const char* kFirstChipDot = "%[pixel:p{53,99}]";
+constexpr const char* kFirstChipGreen = "srgb(16,185,129)";
+// The bar of the axis, and the band above it where the hover card opens.
+constexpr const char* kBar = "1040x12+80+379";
+constexpr Geometry kAboveTheBar{80, 200, 1040, 170};
+
+bool move_to(::Window window, const int (&at)[2], bool press = false) {
+    std::vector<std::string> args{"mousemove", "--window", std::to_string(window),
+                                  std::to_string(at[0]), std::to_string(at[1])};
+    if (press)
+        args.insert(args.end(), {"click", "1"});
+    return xdotool(args);
+}
+
+void click(::Window window, const int (&at)[2]) {
+    ASSERT_TRUE(move_to(window, at, true));
+}
+
+void keep(const fs::path& shot, const std::string& name) {
+    std::error_code ignored;
+    fs::copy_file(shot, fs::current_path() / name, fs::copy_options::overwrite_existing, ignored);
+}
+
+class TimelinePage : public testing::TestWithParam<Scheme> {};
+
+TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
+    const auto& theme = GetParam();
+    IsolatedHome home;
+    PagesMemoryService service(home.root());
+    XSession x;
+    Child tavren = start_tavren(home, theme);
+    const ::Window window = wait_for_window(x, tavren, "com.tavren.app", "Tavren");
+    ASSERT_NE(window, 0u) << tavren.err();
+    const auto shot = home.root() / "timeline.png";
+    const std::string name = "timeline-" + std::string(theme.name);
+
+    // The home page is drawn; then the header's Timeline entry, a priority and its button.
+    ASSERT_TRUE(wait_until(
+        [&] {
+            screenshot(window, shot);
+            return image_info(shot, "%[pixel:p{20,600}]") == theme.background;
+        },
+        30s))
+        << tavren.err();
+    // A click while the page is still settling may go nowhere, so it is tried again.
+    bool timeline = false;
+    for (int attempt = 0; attempt < 3 && !timeline; ++attempt) {
+        click(window, kTimelineLink);
+        timeline = wait_until(
+            [&] {
+                screenshot(window, shot);
+                return image_info(shot, kFirstChipDot) == kFirstChipGreen;
+            },
+            5s);
+    }
+    keep(shot, name + "-empty.png");
+    ASSERT_TRUE(timeline) << "no priorities drawn; see " << name << "-empty.png\n" << tavren.err();
+    const auto bar_colours = [&] {
+        screenshot(window, shot);
+        const auto colours = image_info(shot, "%k", kBar);
+        return colours.empty() ? 0 : std::stoi(colours);
+    };
+    const int empty_bar = bar_colours();
+    click(window, kLearningChip);
+    ASSERT_TRUE(xdotool({"sleep", "0.3", "key", "Return"}));  // the panel's button has the focus
+
+    // Filled: the dots in many shades of the accent where the bar was one colour.
+    const bool filled = wait_until([&] { return bar_colours() > empty_bar + 8; }, 30s);
+    keep(shot, name + "-filled.png");
+    ASSERT_TRUE(filled) << bar_colours() << " colours on the bar; see " << name << "-filled.png";
+
+    // Escape shuts the panel and gives the focus back to the chip; Tab goes on to the axis,
+    // and Right focuses its earliest dot, which shows its card above the bar.
+    ASSERT_TRUE(move_to(window, kAwayFromEverything));
+    ASSERT_TRUE(xdotool({"key", "Escape", "Tab"}));
+    xdotool({"sleep", "0.3"});
+    const auto before = x.pixels(window, kAboveTheBar);
+    ASSERT_TRUE(xdotool({"key", "Right", "Right"}));
+    const bool card = wait_until([&] { return x.pixels(window, kAboveTheBar) != before; }, 10s);
+    xdotool({"sleep", "0.3"});
+    screenshot(window, shot);
+    keep(shot, name + "-hover-card.png");
+    EXPECT_TRUE(card) << "no card above the bar; see " << name << "-hover-card.png\n"
+                      << tavren.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, TimelinePage, testing::ValuesIn(kSchemes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavren::desktop

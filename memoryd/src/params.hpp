@@ -12,8 +12,8 @@
 
 namespace memoryd {
 
-// The query parameters of one request, already percent-decoded (the same multimap cpp-httplib
-// fills). Every reader records a FieldError instead of failing, so one answer lists every fault.
+// The query parameters of one request, already percent-decoded (as parse_query fills them).
+// Every reader records a FieldError instead of failing, so one answer lists every fault.
 class QueryParams {
   public:
     using Map = std::multimap<std::string, std::string>;

@@ -84,7 +84,11 @@ describe("the home page against the sample service", () => {
     const recent = newestRecent(await answerTo(asked.recent!.path));
     expect(recent.length).toBeGreaterThan(0);
     const entries = jumpBackIn(page).getByRole("button");
-    expect(await entries.locator("h3").allTextContents()).toEqual(recent.map(entryTitle));
+    // The title is the line after the date.
+    const titles = await entries.evaluateAll((buttons) =>
+      buttons.map((button) => button.querySelector("time")?.nextSibling?.textContent),
+    );
+    expect(titles).toEqual(recent.map(entryTitle));
     const dates = await entries.locator("time").allTextContents();
     for (const date of dates) expect(date).toMatch(/^[A-Z][a-z]{2} \d{1,2}, \d{1,2}:\d\d [AP]M$/);
 
@@ -217,8 +221,8 @@ describe("a Jump Back In entry", () => {
     const focused = () => first.evaluate((button) => button === document.activeElement);
     for (let press = 0; press < 12 && !(await focused()); press++) await page.keyboard.press("Tab");
     expect(await focused()).toBe(true);
-    const row = first.locator("div").first();
-    expect(await row.evaluate((div) => getComputedStyle(div).outlineStyle)).toBe("solid");
+    const row = first.locator("span").first();
+    expect(await row.evaluate((span) => getComputedStyle(span).outlineStyle)).toBe("solid");
 
     const before = await page.evaluate(() => history.length);
     await page.keyboard.press("Enter");

@@ -67,10 +67,9 @@ describe("the two loads", () => {
     byRange(serve(recent), serve(highlights));
     renderHome();
     const entries = await within(section("Jump Back In")).findAllByRole("button");
-    expect(entries.map((entry) => within(entry).getByRole("heading").textContent)).toEqual([
-      "Newer",
-      "Older",
-    ]);
+    // The title is the line after the date.
+    const titles = entries.map((entry) => entry.querySelector("time")?.nextSibling?.textContent);
+    expect(titles).toEqual(["Newer", "Older"]);
     expect(within(entries[1]!).getByRole("img")).toHaveAttribute("alt", "Older");
     expect(within(entries[0]!).queryByRole("img")).toBeNull();
 

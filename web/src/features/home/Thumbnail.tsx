@@ -7,7 +7,7 @@ import { useState } from "react";
 export function Thumbnail({ src, alt }: { src: string; alt: string }) {
   const [failed, setFailed] = useState(false);
   return (
-    <div className="h-24 w-32 shrink-0 overflow-hidden rounded-md bg-muted">
+    <span className="block h-24 w-32 shrink-0 overflow-hidden rounded-md bg-muted">
       {!failed && (
         <img
           src={src}
@@ -18,6 +18,6 @@ export function Thumbnail({ src, alt }: { src: string; alt: string }) {
           className="h-full w-full object-cover"
         />
       )}
-    </div>
+    </span>
   );
 }

@@ -306,6 +306,166 @@ void draw_content(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t,
     }
 }
 
+constexpr std::string_view kMono = "'DejaVu Sans Mono', 'Liberation Mono', monospace";
+
+// How an application's window is laid out: what a glance at the screen would recognise.
+enum class Layout { page, terminal, editor, sheet, chat, player };
+
+Layout layout_for(std::string_view app) {
+    if (app == "Terminal") {
+        return Layout::terminal;
+    }
+    if (app == "Visual Studio Code") {
+        return Layout::editor;
+    }
+    if (app == "Google Sheets") {
+        return Layout::sheet;
+    }
+    if (app == "Slack") {
+        return Layout::chat;
+    }
+    if (app == "Spotify" || app == "Ableton Live") {
+        return Layout::player;
+    }
+    return Layout::page;
+}
+
+std::string mono() {
+    return "font-family=\"" + std::string(kMono) + "\"";
+}
+
+// A shell session: the command in the title bar, its output as the summary and the bullets.
+void draw_terminal(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
+    int y = top + 40;
+    const int left = kWindowX + 28;
+    const auto line = [&](std::string_view ink, const std::string& text) {
+        svg.text(left, y, 16, ink, clip(text, 104), mono());
+        y += 26;
+    };
+    const std::size_t dash = s.window_title.find(" - ");
+    line(p.accent,
+         "$ " + (dash == std::string::npos ? s.window_title : s.window_title.substr(0, dash)));
+    for (const auto& text : wrap(s.summary, 100, 6)) {
+        line(t.body, text);
+    }
+    for (std::size_t i = 0; i < s.bullets.size() && i < 6; ++i) {
+        line(t.muted, "  " + s.bullets[i]);
+    }
+    line(p.accent, "$ ");
+    svg.rect(left + 24, y - 44, 10, 20, 0, p.accent);
+}
+
+// Source code: a file tree, line numbers and lines of tokens, the title as the comment on top.
+void draw_editor(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
+    const int bottom = kWindowY + kWindowH;
+    svg.rect(kWindowX, top, 200, bottom - top - 14, 0, "#0b1220");
+    int y = top + 30;
+    for (const int width : {120, 96, 132, 84, 110, 70, 124}) {
+        svg.rect(kWindowX + 22, y, width, 9, 4, t.skeleton);
+        y += 28;
+    }
+    const int left = kWindowX + 230;
+    y = top + 36;
+    const std::array<std::string_view, 4> ink = {p.accent, "#f472b6", "#facc15", t.muted};
+    svg.text(left + 48, y, 15, t.muted, "// " + clip(s.title, 80), mono());
+    for (int n = 1; n <= 24 && y + 26 < bottom - 20; ++n) {
+        y += 24;
+        svg.text(left, y, 13, t.muted, std::to_string(n), mono());
+        int x = left + 48 + (n % 5 == 0 ? 0 : 28 * ((n * 7) % 3));
+        for (int token = 0; token < 1 + (n * 5) % 4; ++token) {
+            const int w = 40 + ((n * 37 + token * 53) % 140);
+            svg.rect(x, y - 10, w, 10, 4, ink[static_cast<std::size_t>((n + token) % 4)]);
+            x += w + 12;
+        }
+    }
+}
+
+// A spreadsheet: a grid whose first rows hold the moment's points.
+void draw_sheet(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
+    const int left = kWindowX + 56;
+    const int width = kWindowW - 80;
+    constexpr int kRow = 34;
+    constexpr std::array<int, 4> kColumns = {0, 420, 640, 860};
+    svg.rect(left, top + 20, width, kRow, 0, p.wash);
+    svg.text(left + 12, top + 43, 15, t.heading, clip(s.title, 50), "font-weight=\"600\"");
+    int y = top + 20 + kRow;
+    for (int row = 0; row < 15 && y + kRow < kWindowY + kWindowH - 20; ++row) {
+        svg.rect(left, y, width, 1, 0, t.line);
+        svg.text(left - 30, y + 22, 12, t.muted, std::to_string(row + 2));
+        if (static_cast<std::size_t>(row) < s.bullets.size()) {
+            svg.text(left + 12, y + 22, 14, t.body, clip(s.bullets[row], 48));
+        } else {
+            for (const int column : kColumns) {
+                svg.rect(left + column + 12, y + 13, 60 + (row * 31 + column) % 90, 8, 4,
+                         t.skeleton);
+            }
+        }
+        y += kRow;
+    }
+    for (const int column : kColumns) {
+        svg.rect(left + column, top + 20, 1, y - top - 20, 0, t.line);
+    }
+}
+
+// A chat channel: messages from people, the moment's summary and points among them.
+void draw_chat(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
+    const int bottom = kWindowY + kWindowH;
+    svg.rect(kWindowX, top, 220, bottom - top - 14, 0, "#3f0e40");
+    int y = top + 36;
+    for (const auto& channel :
+         {"# general", "# team-search", "# incidents", "# eng-ci", "# random"}) {
+        const bool open =
+            s.window_title.find(std::string_view(channel).substr(2)) != std::string::npos;
+        svg.text(kWindowX + 24, y, 15, open ? "#ffffff" : "#cfc3cf", channel,
+                 open ? "font-weight=\"700\"" : "");
+        y += 32;
+    }
+    const int left = kWindowX + 256;
+    y = top + 48;
+    std::vector<std::string> messages = wrap(s.summary, 80, 4);
+    messages.insert(messages.end(), s.bullets.begin(), s.bullets.end());
+    const std::array<std::string_view, 3> faces = {p.accent, "#0ea5e9", "#f97316"};
+    for (std::size_t i = 0; i < messages.size() && y + 60 < bottom; ++i) {
+        svg.rect(left, y - 16, 36, 36, 8, faces[i % faces.size()]);
+        constexpr std::array<std::string_view, 3> kPeople = {"me", "Priya", "Jonas"};
+        svg.text(left + 50, y - 2, 14, t.heading, kPeople[i % kPeople.size()],
+                 "font-weight=\"700\"");
+        svg.text(left + 50, y + 18, 15, t.body, clip(messages[i], 90));
+        y += 64;
+    }
+}
+
+// A music application: the cover as a block of colour, the title, and a list of tracks.
+void draw_player(Svg& svg, const Snapshot& s, const Palette& p, const Theme& t, int top) {
+    const int left = kWindowX + 48;
+    svg.raw("<defs><linearGradient id=\"cover\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">")
+        .raw("<stop offset=\"0\" stop-color=\"")
+        .raw(p.accent)
+        .raw("\"/><stop offset=\"1\" stop-color=\"#7c3aed\"/></linearGradient></defs>\n")
+        .rect(left, top + 40, 220, 220, 8, "url(#cover)");
+    int y = top + 90;
+    for (const auto& line : wrap(s.title, 36, 2)) {
+        svg.text(left + 260, y, 34, t.heading, line, "font-weight=\"800\"");
+        y += 42;
+    }
+    svg.text(left + 260, y + 10, 15, t.muted, clip(s.summary.substr(0, s.summary.find('\n')), 70));
+    y = top + 310;
+    for (int track = 0; track < 8 && y + 40 < kWindowY + kWindowH - 20; ++track) {
+        svg.text(left, y, 14, t.muted, std::to_string(track + 1));
+        if (static_cast<std::size_t>(track) < s.bullets.size()) {
+            svg.text(left + 36, y, 15, t.body, clip(s.bullets[track], 70));
+        } else {
+            svg.rect(left + 36, y - 10, 180 + (track * 47) % 200, 10, 5, t.skeleton);
+        }
+        svg.text(left + kWindowW - 160, y, 14, t.muted,
+                 std::to_string(2 + track % 3) + ":" + std::to_string(10 + (track * 17) % 50));
+        y += 40;
+    }
+    svg.rect(kWindowX, kWindowY + kWindowH - 64, kWindowW, 50, 0, t.chrome)
+        .circle(kWidth / 2, kWindowY + kWindowH - 39, 16, p.accent)
+        .rect(kWidth / 2 - 220, kWindowY + kWindowH - 18, 440, 4, 2, t.skeleton);
+}
+
 }  // namespace
 
 std::string draw_screenshot_svg(const Snapshot& s) {
@@ -318,8 +478,27 @@ std::string draw_screenshot_svg(const Snapshot& s) {
         .raw("\">\n");
     draw_frame(svg, s, palette, theme);
     const int top = draw_address_bar(svg, s, theme, kWindowY + kTitleBarH + 1);
-    draw_sidebar(svg, s, palette, theme, top);
-    draw_content(svg, s, palette, theme, top);
+    switch (layout_for(s.app)) {
+        case Layout::terminal:
+            draw_terminal(svg, s, palette, theme, top);
+            break;
+        case Layout::editor:
+            draw_editor(svg, s, palette, theme, top);
+            break;
+        case Layout::sheet:
+            draw_sheet(svg, s, palette, theme, top);
+            break;
+        case Layout::chat:
+            draw_chat(svg, s, palette, theme, top);
+            break;
+        case Layout::player:
+            draw_player(svg, s, palette, theme, top);
+            break;
+        case Layout::page:
+            draw_sidebar(svg, s, palette, theme, top);
+            draw_content(svg, s, palette, theme, top);
+            break;
+    }
     svg.raw("</svg>\n");
     return svg.str();
 }

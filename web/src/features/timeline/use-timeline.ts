@@ -6,20 +6,19 @@ import {
   useRef,
   useState,
   type KeyboardEvent,
-  type MouseEvent,
-  type RefObject,
 } from "react";
 import type { Snapshot } from "../../client";
 import { dotsInTimeOrder, steppedFocus } from "./model/dot-focus";
-import { frameCoalescer } from "./model/frame-coalescer";
-import { dotWithinReach, percentAcross } from "./model/hover";
-import { timelineData, type TimelineData, type TimelineItem } from "./model/items";
+import { timelineData, type TimelineData } from "./model/items";
 import { timelineLog } from "./model/log";
-import { dragPan, startingZoom, wheelZoom, type ViewPosition } from "./model/navigation";
+import { startingZoom, wheelZoom, type ViewPosition } from "./model/navigation";
 import { panBounds, type FullTimelineRange } from "./model/pan-bounds";
 import { similarityOrder } from "./model/shown-dots";
 import { visibleDurationMs } from "./model/time-range";
 import { windowLayout, type WindowLayout } from "./model/window-layout";
+import { usePointerInput, type HoverCardState, type TimelineNow } from "./use-pointer-input";
+
+export type { HoverCardState } from "./use-pointer-input";
 
 export interface TimelineInputs {
   snapshots: readonly Snapshot[] | null | undefined;
@@ -28,37 +27,14 @@ export interface TimelineInputs {
   onSnapshotSelect?: ((snapshot: Snapshot) => void) | undefined;
 }
 
-/** The item whose card is shown, and where across the track the card is centred. */
-export interface HoverCardState {
-  item: TimelineItem;
-  cardX: number;
-}
-
-/** A press moving farther than this is a drag, not a choice of the dot under it. */
-const CLICK_SLOP_PX = 4;
 /** One `+` or `-` zooms as much as half a wheel notch of 100. */
 const KEY_ZOOM_DELTA = 50;
 const NO_ORDER = new Int32Array(0);
 const INITIAL_VIEW: ViewPosition = { zoom: 1, viewCenter: 50 };
 
-interface Press {
-  x: number;
-  y: number;
-  /** The item whose card answered the press, if any. */
-  item: TimelineItem | null;
-  moved: boolean;
-}
-
-interface PendingInput {
-  wheelDelta: number;
-  wheelX: number | null;
-  dragX: number | null;
-  hoverX: number | null;
-}
-
 /**
- * The timeline's state and input handling: the window (zoom and centre), the drag, the hover
- * card and the keyboard focus. Input is gathered as it comes and applied once per frame.
+ * The timeline's state: the window (zoom and centre), the drag, the hover card and the
+ * keyboard focus, with the pointer's input (`usePointerInput`) and the keyboard's.
  */
 export function useTimeline({
   snapshots,
@@ -88,53 +64,22 @@ export function useTimeline({
     [data, order, view],
   );
 
-  const trackRef = useRef<HTMLDivElement | null>(null);
-  const wheelAreaRef = useRef<HTMLDivElement | null>(null);
-  const latest = useRef({ data, view, layout, dragging, fullTimelineRange, onSnapshotSelect });
-  useLayoutEffect(() => {
-    latest.current = { data, view, layout, dragging, fullTimelineRange, onSnapshotSelect };
+  const now = useRef<TimelineNow>({
+    data,
+    view,
+    layout,
+    dragging,
+    fullTimelineRange,
+    onSnapshotSelect,
   });
-  const dragX = useRef(0);
-  const press = useRef<Press | null>(null);
-  const pending = useRef<PendingInput>({ wheelDelta: 0, wheelX: null, dragX: null, hoverX: null });
-
+  useLayoutEffect(() => {
+    now.current = { data, view, layout, dragging, fullTimelineRange, onSnapshotSelect };
+  });
   const moveView = useCallback((next: ViewPosition) => {
-    latest.current.view = next;
+    now.current.view = next;
     setView(next);
   }, []);
-
-  const frame = useMemo(
-    () =>
-      frameCoalescer(() => {
-        const input = pending.current;
-        pending.current = { wheelDelta: 0, wheelX: null, dragX: null, hoverX: null };
-        const { data, view, layout, dragging, fullTimelineRange } = latest.current;
-        const track = trackRef.current;
-        if (!data || !track) return;
-        const rect = track.getBoundingClientRect();
-        const bounds = () => panBounds(data.range, fullTimelineRange, Date.now());
-        let next = view;
-        if (input.wheelX !== null) {
-          const c = percentAcross(input.wheelX, rect.left, rect.width);
-          const limits = bounds();
-          const step = wheelZoom(next, limits, c, input.wheelDelta);
-          timelineLog.wheel(data.range, limits, next.zoom, step);
-          next = step.view;
-        }
-        if (input.dragX !== null && dragging) {
-          next = dragPan(next, bounds(), input.dragX - dragX.current, rect.width);
-          dragX.current = input.dragX;
-        }
-        if (next !== view) moveView(next);
-        if (input.hoverX !== null && !dragging && layout && layout.dots.length > 0) {
-          const c = percentAcross(input.hoverX, rect.left, rect.width);
-          const dot = dotWithinReach(layout.dots, c);
-          setHover(dot ? { item: dot, cardX: c } : null);
-        }
-      }),
-    [moveView],
-  );
-  useEffect(() => () => frame.cancel(), [frame]);
+  const pointer = usePointerInput({ now, moveView, setHover, setDragging });
 
   useEffect(() => {
     if (!data) return;
@@ -153,83 +98,9 @@ export function useTimeline({
     );
   }, [data, layout, view.zoom]);
 
-  // The wheel's default action (scrolling the page) must be cancelled, which a passive
-  // listener (React's own) cannot do.
-  useEffect(() => {
-    const area = wheelAreaRef.current;
-    if (!area) return;
-    const onWheel = (event: WheelEvent) => {
-      event.preventDefault();
-      if (!latest.current.data) return;
-      pending.current.wheelDelta += event.deltaY;
-      pending.current.wheelX = event.clientX;
-      frame.schedule();
-    };
-    area.addEventListener("wheel", onWheel, { passive: false });
-    return () => area.removeEventListener("wheel", onWheel);
-  }, [frame]);
-
-  const endDrag = useCallback(() => {
-    frame.flush();
-    setDragging(false);
-    latest.current.dragging = false;
-  }, [frame]);
-
-  const rootHandlers = {
-    onMouseMove(event: MouseEvent) {
-      if (!latest.current.dragging) return;
-      const started = press.current;
-      if (
-        started &&
-        Math.hypot(event.clientX - started.x, event.clientY - started.y) > CLICK_SLOP_PX
-      ) {
-        started.moved = true;
-      }
-      pending.current.dragX = event.clientX;
-      frame.schedule();
-    },
-    onMouseUp() {
-      if (!latest.current.dragging) return;
-      endDrag();
-      const released = press.current;
-      press.current = null;
-      if (released?.item && !released.moved)
-        latest.current.onSnapshotSelect?.(released.item.snapshot);
-    },
-    onMouseLeave() {
-      if (!latest.current.dragging) return;
-      press.current = null;
-      endDrag();
-    },
-  };
-
-  const trackHandlers = {
-    onMouseDown(event: MouseEvent) {
-      if (event.button !== 0) return;
-      const track = trackRef.current;
-      const dots = latest.current.layout?.dots ?? [];
-      let item: TimelineItem | null = null;
-      if (track && dots.length > 0) {
-        const rect = track.getBoundingClientRect();
-        item = dotWithinReach(dots, percentAcross(event.clientX, rect.left, rect.width));
-      }
-      press.current = { x: event.clientX, y: event.clientY, item, moved: false };
-      dragX.current = event.clientX;
-      pending.current.dragX = null;
-      latest.current.dragging = true;
-      setDragging(true);
-    },
-    onMouseMove(event: MouseEvent) {
-      if (latest.current.dragging) return;
-      pending.current.hoverX = event.clientX;
-      frame.schedule();
-    },
-    onMouseLeave() {
-      pending.current.hoverX = null;
-      setHover(null);
-    },
+  const keyHandlers = {
     onKeyDown(event: KeyboardEvent) {
-      const { data, layout, view, fullTimelineRange, onSnapshotSelect } = latest.current;
+      const { data, layout, view, fullTimelineRange, onSnapshotSelect } = now.current;
       if (!data || !layout) return;
       const zoomBy = (delta: number) => {
         const bounds = panBounds(data.range, fullTimelineRange, Date.now());
@@ -247,10 +118,13 @@ export function useTimeline({
             ),
           );
           break;
-        case "Enter":
-          if (focusIndex === null) return;
-          onSnapshotSelect?.(data.items[focusIndex]!.snapshot);
+        case "Enter": {
+          // Only a dot on screen opens: one zoomed or panned out of view shows no focus.
+          const focused = layout.dots.find((dot) => dot.index === focusIndex);
+          if (!focused) return;
+          onSnapshotSelect?.(focused.snapshot);
           break;
+        }
         case "+":
         case "=":
           zoomBy(-KEY_ZOOM_DELTA);
@@ -286,9 +160,9 @@ export function useTimeline({
     dragging,
     card,
     focusIndex,
-    trackRef: trackRef as RefObject<HTMLDivElement | null>,
-    wheelAreaRef: wheelAreaRef as RefObject<HTMLDivElement | null>,
-    rootHandlers,
-    trackHandlers,
+    trackRef: pointer.trackRef,
+    wheelAreaRef: pointer.wheelAreaRef,
+    rootHandlers: pointer.rootHandlers,
+    trackHandlers: { ...pointer.trackHandlers, ...keyHandlers },
   };
 }

@@ -1,0 +1,173 @@
+import { useCallback, useEffect, useMemo, useRef, type MouseEvent, type RefObject } from "react";
+import type { Snapshot } from "../../client";
+import { frameCoalescer } from "./model/frame-coalescer";
+import { dotWithinReach, percentAcross } from "./model/hover";
+import type { TimelineData, TimelineItem } from "./model/items";
+import { timelineLog } from "./model/log";
+import { dragPan, wheelZoom, type ViewPosition } from "./model/navigation";
+import { panBounds, type FullTimelineRange } from "./model/pan-bounds";
+import type { WindowLayout } from "./model/window-layout";
+
+/** What the handlers read of the view as last drawn (or as just moved). */
+export interface TimelineNow {
+  data: TimelineData | null;
+  view: ViewPosition;
+  layout: WindowLayout | null;
+  dragging: boolean;
+  fullTimelineRange: FullTimelineRange | null | undefined;
+  onSnapshotSelect: ((snapshot: Snapshot) => void) | undefined;
+}
+
+/** The item whose card is shown, and where across the track the card is centred. */
+export interface HoverCardState {
+  item: TimelineItem;
+  cardX: number;
+}
+
+interface PointerInputOptions {
+  now: RefObject<TimelineNow>;
+  moveView(next: ViewPosition): void;
+  setHover(hover: HoverCardState | null): void;
+  setDragging(dragging: boolean): void;
+}
+
+/** A press moving farther than this is a drag, not a choice of the dot under it. */
+const CLICK_SLOP_PX = 4;
+
+interface Press {
+  x: number;
+  y: number;
+  /** The item whose card answered the press, if any. */
+  item: TimelineItem | null;
+  moved: boolean;
+}
+
+interface PendingInput {
+  wheelDelta: number;
+  wheelX: number | null;
+  dragX: number | null;
+  hoverX: number | null;
+}
+const NO_INPUT: PendingInput = { wheelDelta: 0, wheelX: null, dragX: null, hoverX: null };
+
+/**
+ * The wheel, the drag and the hover. Input is gathered as it comes and applied once per
+ * animation frame; a press and release that did not turn into a drag chooses the dot whose
+ * card answered it.
+ */
+export function usePointerInput({ now, moveView, setHover, setDragging }: PointerInputOptions) {
+  const trackRef = useRef<HTMLDivElement | null>(null);
+  const wheelAreaRef = useRef<HTMLDivElement | null>(null);
+  const dragX = useRef(0);
+  const press = useRef<Press | null>(null);
+  const pending = useRef<PendingInput>({ ...NO_INPUT });
+
+  const frame = useMemo(
+    () =>
+      frameCoalescer(() => {
+        const input = pending.current;
+        pending.current = { ...NO_INPUT };
+        const { data, view, layout, dragging, fullTimelineRange } = now.current;
+        const track = trackRef.current;
+        if (!data || !track) return;
+        const rect = track.getBoundingClientRect();
+        const bounds = () => panBounds(data.range, fullTimelineRange, Date.now());
+        let next = view;
+        if (input.wheelX !== null) {
+          const c = percentAcross(input.wheelX, rect.left, rect.width);
+          const limits = bounds();
+          const step = wheelZoom(next, limits, c, input.wheelDelta);
+          timelineLog.wheel(data.range, limits, next.zoom, step);
+          next = step.view;
+        }
+        if (input.dragX !== null && dragging) {
+          next = dragPan(next, bounds(), input.dragX - dragX.current, rect.width);
+          dragX.current = input.dragX;
+        }
+        if (next !== view) moveView(next);
+        if (input.hoverX !== null && !dragging && layout && layout.dots.length > 0) {
+          const c = percentAcross(input.hoverX, rect.left, rect.width);
+          const dot = dotWithinReach(layout.dots, c);
+          setHover(dot ? { item: dot, cardX: c } : null);
+        }
+      }),
+    [now, moveView, setHover],
+  );
+  useEffect(() => () => frame.cancel(), [frame]);
+
+  // The wheel's default action (scrolling the page) must be cancelled, which a passive
+  // listener (React's own) cannot do.
+  useEffect(() => {
+    const area = wheelAreaRef.current;
+    if (!area) return;
+    const onWheel = (event: WheelEvent) => {
+      event.preventDefault();
+      if (!now.current.data) return;
+      pending.current.wheelDelta += event.deltaY;
+      pending.current.wheelX = event.clientX;
+      frame.schedule();
+    };
+    area.addEventListener("wheel", onWheel, { passive: false });
+    return () => area.removeEventListener("wheel", onWheel);
+  }, [now, frame]);
+
+  const endDrag = useCallback(() => {
+    frame.flush();
+    setDragging(false);
+    now.current.dragging = false;
+  }, [now, frame, setDragging]);
+
+  const rootHandlers = {
+    onMouseMove(event: MouseEvent) {
+      if (!now.current.dragging) return;
+      const started = press.current;
+      const distance = started
+        ? Math.hypot(event.clientX - started.x, event.clientY - started.y)
+        : 0;
+      if (started && distance > CLICK_SLOP_PX) started.moved = true;
+      pending.current.dragX = event.clientX;
+      frame.schedule();
+    },
+    onMouseUp() {
+      if (!now.current.dragging) return;
+      endDrag();
+      const released = press.current;
+      press.current = null;
+      if (released?.item && !released.moved) now.current.onSnapshotSelect?.(released.item.snapshot);
+    },
+    onMouseLeave() {
+      if (!now.current.dragging) return;
+      press.current = null;
+      endDrag();
+    },
+  };
+
+  const trackHandlers = {
+    onMouseDown(event: MouseEvent) {
+      if (event.button !== 0) return;
+      const track = trackRef.current;
+      const dots = now.current.layout?.dots ?? [];
+      let item: TimelineItem | null = null;
+      if (track && dots.length > 0) {
+        const rect = track.getBoundingClientRect();
+        item = dotWithinReach(dots, percentAcross(event.clientX, rect.left, rect.width));
+      }
+      press.current = { x: event.clientX, y: event.clientY, item, moved: false };
+      dragX.current = event.clientX;
+      pending.current.dragX = null;
+      now.current.dragging = true;
+      setDragging(true);
+    },
+    onMouseMove(event: MouseEvent) {
+      if (now.current.dragging) return;
+      pending.current.hoverX = event.clientX;
+      frame.schedule();
+    },
+    onMouseLeave() {
+      pending.current.hoverX = null;
+      setHover(null);
+    },
+  };
+
+  return { trackRef, wheelAreaRef, rootHandlers, trackHandlers };
+}

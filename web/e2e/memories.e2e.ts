@@ -94,6 +94,23 @@ describe("the memories page", () => {
     expect(app.service.requestsTo("/search?")).toHaveLength(1);
   });
 
+  it("pages in ten more cards each time the end of the list comes near the window", async () => {
+    const { page } = await openMemories();
+    await searchFor(page, "code review");
+    await countLine(page).waitFor();
+    expect(await countLine(page).innerText()).toBe("30 memories");
+    expect(await cards(page).count()).toBe(10);
+    const scrollToEnd = () =>
+      page.locator("[data-memories-content]").evaluate((region) => {
+        region.scrollTop = region.scrollHeight;
+      });
+    for (const shown of [20, 30]) {
+      await scrollToEnd();
+      await expect.poll(() => cards(page).count()).toBe(shown);
+    }
+    expect(await page.locator("[data-paging-marker]").count()).toBe(0);
+  });
+
   it("shows the empty state and logs the failure when the service is down", async () => {
     const { page, consoleLines } = await openMemories();
     await app.service.makeUnreachable(page);

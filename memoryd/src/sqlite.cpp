@@ -113,6 +113,13 @@ void Database::Close::operator()(sqlite3* db) const {
 }
 
 Database::Database(const std::string& path) {
+    // SQLite's memory statistics put one global lock around every allocation it makes, which
+    // would line up readers on separate connections behind each other.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(
         path.c_str(), &raw,

@@ -49,6 +49,8 @@ describe("NotesSection", () => {
     });
 
     const editor = await surface();
+    // The added note takes the keyboard.
+    await waitFor(() => expect(document.activeElement).toHaveClass("notes-content"));
     expect(document.querySelector("[data-placeholder]")).toHaveAttribute(
       "data-placeholder",
       "Add your notes here...",

@@ -20,11 +20,14 @@ export function useItemNotes(item: NotesItem) {
   const [notes, setNotes] = useState<Note[]>([]);
   const [problems, setProblems] = useState<Record<string, WriteProblem>>({});
   const [unstored, setUnstored] = useState<ReadonlySet<string>>(new Set());
+  // The note the user just added takes the keyboard, so typing can start at once.
+  const [added, setAdded] = useState<string | null>(null);
 
   useEffect(() => {
     setNotes(notesForItem(loadNotes(), { snapshot_id, memory_id }));
     setProblems({});
     setUnstored(new Set());
+    setAdded(null);
   }, [snapshot_id, memory_id]);
 
   const setProblem = (id: string, problem: WriteProblem | undefined) =>
@@ -37,6 +40,7 @@ export function useItemNotes(item: NotesItem) {
       episode_id: item.episode_id,
     });
     setNotes((shown) => [...shown, note]);
+    setAdded(note.id);
     if (!outcome.ok) {
       setProblem(note.id, outcome.problem);
       setUnstored((ids) => new Set(ids).add(note.id));
@@ -65,5 +69,5 @@ export function useItemNotes(item: NotesItem) {
     setProblem(id, undefined);
   };
 
-  return { notes, problems, unstored, add, updated, remove };
+  return { notes, problems, unstored, added, add, updated, remove };
 }

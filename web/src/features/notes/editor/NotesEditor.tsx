@@ -20,6 +20,8 @@ export interface NotesEditorProps {
   stored?: boolean;
   /** A refusal the section met for this note (its creation or deletion). */
   problem?: WriteProblem | null;
+  /** Takes the keyboard once its surface exists (a note the user just added). */
+  autoFocus?: boolean;
 }
 
 const ignore = () => {};
@@ -31,6 +33,7 @@ export function NotesEditor({
   onDelete,
   stored = true,
   problem: sectionProblem = null,
+  autoFocus = false,
 }: NotesEditorProps) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
@@ -42,6 +45,7 @@ export function NotesEditor({
     content: note.content,
     // The surface is made once the note is on screen; until then no toolbar shows.
     immediatelyRender: false,
+    autofocus: autoFocus ? "end" : false,
     editorProps: { attributes: { class: "notes-content", "aria-label": "Note" } },
     onUpdate: ({ editor }) => save(noteSnapshot(editor.state.doc)),
     onFocus: () => setFocused(true),

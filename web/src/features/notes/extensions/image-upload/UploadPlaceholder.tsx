@@ -47,16 +47,24 @@ export function UploadPlaceholder({ uploading, update, remove }: UploadPlacehold
   return (
     <div
       role="button"
-      tabIndex={-1}
+      tabIndex={uploading ? -1 : 0}
+      aria-label="Choose a picture"
       contentEditable={false}
       aria-busy={uploading}
       onClick={() => input.current?.click()}
+      onKeyDown={(event) => {
+        if (event.key !== "Enter" && event.key !== " ") return;
+        event.preventDefault();
+        event.stopPropagation();
+        input.current?.click();
+      }}
       onDragOver={onDragOver}
       onDragEnter={onDragOver}
       onDragLeave={() => setDragOver(false)}
       onDrop={onDrop}
       className={cx(
         "relative cursor-pointer rounded-md border-2 border-dashed p-8 transition-all duration-150",
+        "focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring",
         dragOver
           ? "border-primary bg-primary/5"
           : "border-border hover:border-primary/50 hover:bg-muted/30",

@@ -1,5 +1,7 @@
 // The GTK shell: windows holding one web view each, the tavren:// asset scheme, the command
 // bridge and the navigation guard.
+#include <gdk/gdkwayland.h>
+#include <gdk/gdkx.h>
 #include <gio/gio.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 #include "platform/gtk/single_instance.hpp"
+#include "platform/gtk/wayland.hpp"
 #include "platform/gtk/window_outline.hpp"
 #include "platform/gtk/x11.hpp"
 
@@ -66,6 +69,7 @@ class GtkWindowImpl final : public Window {
     std::optional<Rect> work_area() const override;
 
     void destroy_now() { gtk_widget_destroy(window_); }
+    GtkWidget* widget() const { return window_; }
 
   protected:
     Result apply_inner_size(Size size) override;
@@ -126,6 +130,8 @@ class GtkShell final : public Shell {
     }
 
     WebKitWebContext* web_context() const { return web_context_.get(); }
+    // The toplevel of the first window the application declared, while it is open.
+    GtkWidget* first_window() const;
     WebKitWebView* warm_view() const { return warm_view_.get(); }
     void forget(const std::string& label);
 
@@ -214,7 +220,15 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
         hints.min_height = pixels(properties_.min_size->height);
         gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
     }
-    if (properties_.position) {
+    if (properties_.position && GDK_IS_WAYLAND_DISPLAY(gtk_widget_get_display(window_))) {
+        // A Wayland client cannot place its windows. As a child of the first window (the main
+        // one) the compositor puts it over that window, centred on its monitor, where it would
+        // otherwise land wherever its own placement rule says.
+        if (GtkWidget* parent = shell_.first_window()) {
+            gtk_window_set_transient_for(GTK_WINDOW(window_), GTK_WINDOW(parent));
+            gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER_ON_PARENT);
+        }
+    } else if (properties_.position) {
         gtk_window_move(GTK_WINDOW(window_), static_cast<int>(properties_.position->x),
                         static_cast<int>(properties_.position->y));
     } else {
@@ -529,6 +543,13 @@ bool GtkShell::may_navigate_to(const char* uri) const {
             std::ranges::find(extra_navigable_origins_, origin) != extra_navigable_origins_.end());
 }
 
+GtkWidget* GtkShell::first_window() const {
+    if (config_.windows.empty())
+        return nullptr;
+    const auto found = windows_.find(config_.windows.front().label);
+    return found == windows_.end() ? nullptr : found->second->widget();
+}
+
 void GtkShell::forget(const std::string& label) {
     const std::string gone = label;  // `label` belongs to the window about to be deleted
     windows_.erase(gone);
@@ -557,8 +578,20 @@ std::expected<Backend, std::string> create_backend(const std::string& identifier
     backend.opener = options.opener ? std::move(options.opener) : create_gio_opener();
     backend.shell =
         std::make_unique<GtkShell>(*backend.opener, std::move(options.extra_navigable_origins));
-    backend.global_shortcuts = create_x11_global_shortcuts();
-    backend.workspace = create_x11_workspace();
+    // The session decides, not the build: GTK takes Wayland where it can and X11 otherwise.
+    GdkDisplay* display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display)) {
+        backend.global_shortcuts = create_x11_global_shortcuts();
+        backend.workspace = create_x11_workspace();
+    } else if (GDK_IS_WAYLAND_DISPLAY(display)) {
+        backend.global_shortcuts = create_portal_global_shortcuts();
+        backend.workspace = create_blind_workspace();
+    } else {
+        backend.global_shortcuts = create_unavailable_global_shortcuts(
+            std::string("this session is neither X11 nor Wayland (") + G_OBJECT_TYPE_NAME(display) +
+            "), so no global shortcut can be registered");
+        backend.workspace = create_blind_workspace();
+    }
     return backend;
 }
 

@@ -99,7 +99,7 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
     const auto before = x.pixels(window, kAboveTheBar);
     ASSERT_TRUE(xdotool({"key", "Right", "Right"}));
     const bool card = wait_until([&] { return x.pixels(window, kAboveTheBar) != before; }, 10s);
-    xdotool({"sleep", "0.3"});
+    xdotool({"sleep", "1"});
     screenshot(window, shot);
     keep(shot, name + "-hover-card.png");
     EXPECT_TRUE(card) << "no card above the bar; see " << name << "-hover-card.png\n"

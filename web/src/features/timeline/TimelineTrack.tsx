@@ -1,4 +1,5 @@
 import { useId, type KeyboardEvent, type MouseEvent, type RefObject } from "react";
+import { cx } from "../../lib/cx";
 import { TimelineHoverCard } from "./TimelineHoverCard";
 import type { WindowLayout } from "./model/window-layout";
 import type { HoverCardState } from "./use-timeline";
@@ -38,7 +39,7 @@ export function TimelineTrack({
         aria-label="Snapshots on the timeline"
         aria-description="Left and Right move between snapshots, Enter opens one, plus and minus zoom"
         aria-activedescendant={focused ? `${dotId}-${focused.index}` : undefined}
-        className={`relative py-16 outline-none ${dragging ? "cursor-grabbing" : "cursor-grab"}`}
+        className={`relative rounded-md py-16 focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring ${dragging ? "cursor-grabbing" : "cursor-grab"}`}
         {...handlers}
       >
         <div className="relative h-1 rounded-full bg-border">
@@ -61,13 +62,15 @@ export function TimelineTrack({
                 role="option"
                 aria-selected={dot.index === focusIndex}
                 aria-label={`${dot.title}, ${dot.date}`}
-                className={`absolute top-1/2 -translate-x-1/2 -translate-y-1/2 rounded-full bg-primary transition-[width,height,opacity,filter,box-shadow] duration-150 ${
-                  highlighted ? "brightness-125" : ""
-                } ${
-                  dot.index === focusIndex
-                    ? "ring-2 ring-ring ring-offset-2 ring-offset-background"
-                    : ""
-                }`}
+                className={cx(
+                  // Size and opacity ease; the highlight and the focus ring come at once (WebKit
+                  // leaves a transition of filter or box-shadow standing at its start).
+                  "absolute top-1/2 -translate-x-1/2 -translate-y-1/2 rounded-full bg-primary transition-[width,height,opacity] duration-150",
+                  // Raised over its neighbours, which may lie on top of it, but under the card.
+                  highlighted && "z-[5] brightness-125",
+                  dot.index === focusIndex &&
+                    "z-[5] ring-2 ring-ring ring-offset-2 ring-offset-background",
+                )}
                 style={{
                   left: `${dot.displayPosition}%`,
                   width: dot.calculatedSize,

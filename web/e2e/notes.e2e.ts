@@ -67,6 +67,7 @@ describe("notes on a memory", () => {
     await dropPicture(page, 1200, 800);
     const picture = notes(page).getByRole("img", { name: "Uploaded image" });
     await expect.poll(() => picture.evaluate((img: HTMLImageElement) => img.width)).toBe(600);
+    expect(await notes(page).locator("[data-image-block]").count()).toBe(1);
 
     const frame = notes(page).locator("[data-picture-frame]");
     await frame.evaluate((element) => element.scrollIntoView({ block: "center" }));

@@ -11,6 +11,7 @@ import { Placeholder } from "@tiptap/extensions";
 import StarterKit from "@tiptap/starter-kit";
 import { isAllowedLinkAddress } from "../model/link-address";
 import { ImageUpload } from "../extensions/image-upload/image-upload";
+import { PictureFiles } from "../extensions/image-upload/picture-files";
 import {
   ColoredTableCell,
   ColoredTableHeader,
@@ -55,6 +56,7 @@ export function noteExtensions(): Extensions {
       HTMLAttributes: { class: "editor-image" },
     }),
     ImageUpload,
+    PictureFiles,
     Table.configure({
       resizable: true,
       handleWidth: 5,

@@ -25,6 +25,9 @@ constexpr const char* kFirstChipGreen = "srgb(16,185,129)";
 // The bar of the axis, and the band above it where the hover card opens.
 constexpr const char* kBar = "1040x12+80+379";
 constexpr Geometry kAboveTheBar{80, 200, 1040, 170};
+constexpr Geometry kBarArea{80, 379, 1040, 12};
+constexpr int kMiddleOfTheBar[] = {600, 385};
+constexpr int kTrailHome[] = {48, 160};
 
 bool move_to(::Window window, const int (&at)[2], bool press = false) {
     std::vector<std::string> args{"mousemove", "--window", std::to_string(window),
@@ -102,8 +105,40 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
     xdotool({"sleep", "1"});
     screenshot(window, shot);
     keep(shot, name + "-hover-card.png");
-    EXPECT_TRUE(card) << "no card above the bar; see " << name << "-hover-card.png\n"
+    ASSERT_TRUE(card) << "no card above the bar; see " << name << "-hover-card.png\n"
                       << tavren.err();
+
+    // Enter opens that dot's detail in place of the axis; the trail's home button brings the
+    // axis back.
+    const auto focused_axis = x.pixels(window, kBarArea);
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    const bool detail = wait_until([&] { return x.pixels(window, kBarArea) != focused_axis; }, 10s);
+    xdotool({"sleep", "2"});
+    screenshot(window, shot);
+    keep(shot, name + "-detail.png");
+    ASSERT_TRUE(detail) << "no detail; see " << name << "-detail.png";
+    click(window, kTrailHome);
+    EXPECT_TRUE(wait_until([&] { return bar_colours() > empty_bar + 8; }, 10s))
+        << "the axis did not come back";
+
+    // The wheel over the track zooms, and a drag pans: the dots move on the bar each time.
+    ASSERT_TRUE(move_to(window, kMiddleOfTheBar));
+    xdotool({"sleep", "0.3"});
+    const auto pointed = x.pixels(window, kBarArea);
+    ASSERT_TRUE(xdotool({"click", "--repeat", "3", "--delay", "50", "4"}));
+    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != pointed; }, 10s))
+        << "the wheel did not zoom";
+    xdotool({"sleep", "0.3"});
+    const auto zoomed = x.pixels(window, kBarArea);
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(move_to(window, {450, 385}));
+    ASSERT_TRUE(move_to(window, {300, 385}));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != zoomed; }, 10s))
+        << "the drag did not pan";
+    xdotool({"sleep", "0.5"});
+    screenshot(window, shot);
+    keep(shot, name + "-zoomed-panned.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, TimelinePage, testing::ValuesIn(kSchemes),

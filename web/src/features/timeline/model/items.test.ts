@@ -16,6 +16,8 @@ describe("time range and items", () => {
       { summary: "no timestamp" },
       at(""),
       at("not a date"),
+      null as unknown as Snapshot,
+      "text" as unknown as Snapshot,
       at("2025-03-01T10:00:00Z"),
       at("2025-03-01T11:00:00Z"),
     ])!;

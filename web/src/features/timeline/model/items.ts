@@ -57,6 +57,8 @@ export function hoverTexts(summary: unknown): { title: string; description: stri
 export function timelineData(snapshots: readonly Snapshot[]): TimelineData | null {
   const dated: { snapshot: Snapshot; time: number }[] = [];
   for (const snapshot of snapshots) {
+    // The list is the service's JSON as it came: an entry that is not a record is no snapshot.
+    if (typeof snapshot !== "object" || snapshot === null) continue;
     const time = snapshotInstant(snapshot);
     if (time !== null) dated.push({ snapshot, time });
   }

@@ -190,6 +190,18 @@ describe("EditorToolbar", () => {
     },
   );
 
+  it("keeps the toolbar unfolded while the keyboard is anywhere in the note", async () => {
+    await noteWith("<p>text</p>");
+    const area = screen.getByRole("toolbar").parentElement!.parentElement!;
+    expect(area).toHaveClass("max-h-0");
+    act(() => (document.querySelector(".notes-content") as HTMLElement).focus());
+    expect(area).toHaveClass("max-h-20");
+    act(() => button("Bold").focus());
+    expect(area).toHaveClass("max-h-20");
+    act(() => button("Bold").blur());
+    expect(area).toHaveClass("max-h-0");
+  });
+
   it("turns a heading back into a paragraph from the block type menu", async () => {
     const editor = await noteWith("<h2>Title</h2>");
     cursorIn(editor, "Title");

@@ -48,8 +48,6 @@ export function NotesEditor({
     autofocus: autoFocus ? "end" : false,
     editorProps: { attributes: { class: "notes-content", "aria-label": "Note" } },
     onUpdate: ({ editor }) => save(noteSnapshot(editor.state.doc)),
-    onFocus: () => setFocused(true),
-    onBlur: () => setFocused(false),
   });
 
   // The store's copy wins when it differs from the surface; after our own save it is equal.
@@ -68,6 +66,12 @@ export function NotesEditor({
       data-note={note.id}
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}
+      // The surface or anything else of the note: a keyboard user who moves from the surface
+      // to the toolbar, or into one of its panels, keeps seeing it.
+      onFocus={() => setFocused(true)}
+      onBlur={(event) => {
+        if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setFocused(false);
+      }}
     >
       <div
         className={cx(

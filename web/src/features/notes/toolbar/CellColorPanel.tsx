@@ -4,7 +4,8 @@ import { Popover } from "../../../components/ui/Popover";
 import { cellColors } from "../extensions/table-cell-background/cell-colors";
 import { setCellColor } from "../extensions/table-cell-background/table-commands";
 import { ToolbarButton } from "./ToolbarButton";
-import { panelPlacement, SwatchGrid } from "./ToolbarMenu";
+import { SwatchGrid } from "./Swatches";
+import { panelPlacement } from "./ToolbarMenu";
 
 export function CellColorPanel({ editor, inCell }: { editor: Editor; inCell: boolean }) {
   return (

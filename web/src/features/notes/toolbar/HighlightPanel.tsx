@@ -3,7 +3,8 @@ import { Eraser, Highlighter } from "lucide-react";
 import { Popover } from "../../../components/ui/Popover";
 import { chooseHighlight, removeHighlight } from "./actions";
 import { highlightColors } from "./palettes";
-import { MenuTrigger, panelPlacement, SwatchGrid } from "./ToolbarMenu";
+import { SwatchGrid } from "./Swatches";
+import { MenuTrigger, panelPlacement } from "./ToolbarMenu";
 
 export function HighlightPanel({ editor, active }: { editor: Editor; active: boolean }) {
   return (

@@ -120,8 +120,11 @@ describe("TimelineView", () => {
     const before = screen.getAllByRole("option").map((dot) => dot.style.left);
     fireEvent.mouseDown(track(), { button: 0, clientX: xOf(100), clientY: 60 });
     fireEvent.mouseMove(root, { clientX: xOf(100) - 200, clientY: 60 });
-    fireEvent.mouseUp(root, { clientX: xOf(100) - 200, clientY: 60 });
+    fireEvent.mouseUp(track(), { clientX: xOf(100) - 200, clientY: 60 });
     expect(onSnapshotSelect).not.toHaveBeenCalled();
+    runFrames();
+    // The dragged dot followed the pointer: where it is let go, that dot's card shows.
+    expect(screen.getByRole("tooltip")).toHaveTextContent("Evening review");
     expect(screen.getAllByRole("option").map((dot) => dot.style.left)).not.toEqual(before);
   });
 

@@ -128,12 +128,23 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
       pending.current.dragX = event.clientX;
       frame.schedule();
     },
-    onMouseUp() {
+    onMouseUp(event: MouseEvent) {
       if (!now.current.dragging) return;
       endDrag();
       const released = press.current;
       press.current = null;
-      if (released?.item && !released.moved) now.current.onSnapshotSelect?.(released.item.snapshot);
+      if (released?.item && !released.moved) {
+        now.current.onSnapshotSelect?.(released.item.snapshot);
+        return;
+      }
+      // The dots moved under a still pointer: its card is worked out again where it was let
+      // go (on the next frame, once the moved dots are drawn), not left on a dot that went away.
+      if (trackRef.current?.contains(event.target as Node)) {
+        pending.current.hoverX = event.clientX;
+        frame.schedule();
+      } else {
+        setHover(null);
+      }
     },
     onMouseLeave() {
       if (!now.current.dragging) return;

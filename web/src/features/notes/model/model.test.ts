@@ -13,6 +13,7 @@ describe("notesForItem", () => {
     note("b", { memory_id: "m" }),
     note("c", { memory_id: "m", snapshot_id: "s2" }),
     note("d", { snapshot_id: "s1" }),
+    note("", { memory_id: "m", snapshot_id: "s1" }),
   ];
   it.each([
     [

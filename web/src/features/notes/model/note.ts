@@ -52,12 +52,15 @@ export function toStored(note: Note): StoredNote {
   return stored;
 }
 
+/** A note as the views use it; a hand-edited record with odd fields still opens. */
 export function fromStored(stored: StoredNote): Note {
+  const text = (value: unknown, otherwise: string) =>
+    typeof value === "string" ? value : otherwise;
   return {
     ...stored,
-    id: stored.id as string,
-    title: stored.title as string,
-    content: stored.content as string,
+    id: text(stored.id, ""),
+    title: text(stored.title, "Untitled"),
+    content: text(stored.content, ""),
     createdAt: new Date(stored.createdAt as string),
     updatedAt: new Date(stored.updatedAt as string),
   } as Note;

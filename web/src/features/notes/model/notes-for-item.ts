@@ -11,7 +11,10 @@ export interface NoteItemIds {
  * a snapshot shows the notes kept on its memory. Store order is kept.
  */
 export function notesForItem(notes: Note[], item: NoteItemIds): Note[] {
-  if (item.snapshot_id) return notes.filter((note) => note.snapshot_id === item.snapshot_id);
-  if (item.memory_id) return notes.filter((note) => note.memory_id === item.memory_id);
+  // A record without an id cannot be told apart from others to save it: it stays in the
+  // store untouched, but no editor opens on it.
+  const named = notes.filter((note) => note.id !== "");
+  if (item.snapshot_id) return named.filter((note) => note.snapshot_id === item.snapshot_id);
+  if (item.memory_id) return named.filter((note) => note.memory_id === item.memory_id);
   return [];
 }

@@ -79,6 +79,20 @@ describe("notes store", () => {
     expect(loadNotes()[0]!.createdAt).toEqual(new Date("2024-01-01T00:00:00.000Z"));
   });
 
+  it("opens hand-edited records with odd fields, and keeps them as they are", () => {
+    const odd = [
+      { id: "n1", memory_id: "m", content: 42 },
+      { memory_id: "m", title: null },
+    ];
+    localStorage.setItem(notesKey, JSON.stringify(odd));
+    expect(loadNotes().map(({ id, title, content }) => ({ id, title, content }))).toEqual([
+      { id: "n1", title: "Untitled", content: "" },
+      { id: "", title: "Untitled", content: "" },
+    ]);
+    createNote({ memory_id: "m" });
+    expect(stored().slice(0, 2)).toEqual(odd);
+  });
+
   it("writes nothing for an update of a note that is gone, and deletes only what is there", () => {
     createNote({ memory_id: "m" });
     const before = localStorage.getItem(notesKey);

@@ -6,7 +6,7 @@ set(note_bench_page_dir "${CMAKE_CURRENT_BINARY_DIR}/note-save-bench-page")
 file(GLOB note_bench_sources CONFIGURE_DEPENDS "${web_source_dir}/src/features/notes/model/*.ts")
 add_custom_command(
   OUTPUT "${note_bench_page_dir}/note-save.js"
-  COMMAND "${web_source_dir}/node_modules/.bin/vite" build --config bench/note-save.vite.config.ts
+  COMMAND "${TAVREN_NODE}" "${web_source_dir}/node_modules/.bin/vite" build --config bench/note-save.vite.config.ts
           --outDir "${note_bench_page_dir}"
   DEPENDS tavren_web "${web_source_dir}/bench/note-save.ts"
           "${web_source_dir}/bench/note-save.vite.config.ts" ${note_bench_sources}

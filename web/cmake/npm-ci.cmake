@@ -8,6 +8,10 @@ if(EXISTS "${recorded_file}")
   file(STRINGS "${recorded_file}" recorded LIMIT_COUNT 1)
 endif()
 if(NOT recorded STREQUAL lock_digest)
+  # The install's own scripts run `node` from PATH: the one the build found must be first.
+  if(NODE_DIR)
+    set(ENV{PATH} "${NODE_DIR}:$ENV{PATH}")
+  endif()
   execute_process(
     COMMAND "${NPM}" ci --no-audit --no-fund
     WORKING_DIRECTORY "${WEB_DIR}"

@@ -107,9 +107,10 @@ class WaylandSession : public testing::Test {
 
     // Toplevels the program has created, and the ones among them made children of another.
     std::size_t toplevels() { return count(tavren_->err(), ".get_toplevel("); }
-    std::size_t child_toplevels() { return count(tavren_->err(), ".set_parent(xdg_toplevel@"); }
+    // (Objects read "xdg_toplevel@31" or, in newer libwayland, "xdg_toplevel#31".)
+    std::size_t child_toplevels() { return count(tavren_->err(), ".set_parent(xdg_toplevel"); }
     // A surface of the program's has been given a picture to show.
-    bool drawn() { return tavren_->err().find(".attach(wl_buffer@") != std::string::npos; }
+    bool drawn() { return tavren_->err().find(".attach(wl_buffer") != std::string::npos; }
 
     IsolatedHome home_;
     fs::path runtime_;

@@ -59,4 +59,37 @@ describe("the header", () => {
     await page.keyboard.press("Escape");
     await popover.waitFor({ state: "hidden" });
   });
+
+  it("rings every control it holds in `ring` when the keyboard reaches it", async () => {
+    const page = await openHome();
+    const reached: { name: string; style: string; colour: string; ring: string }[] = [];
+    for (let control = 0; control < 5; control++) {
+      await page.keyboard.press("Tab");
+      reached.push(
+        await page.evaluate(async () => {
+          // The colour fades in with the control's other colours.
+          await Promise.all(document.getAnimations().map((animation) => animation.finished));
+          const focused = document.activeElement as HTMLElement;
+          const probe = document.createElement("span");
+          probe.style.color = "var(--ring)";
+          document.body.append(probe);
+          const ring = getComputedStyle(probe).color;
+          probe.remove();
+          const { outlineStyle, outlineColor } = getComputedStyle(focused);
+          const name = focused.getAttribute("aria-label") ?? focused.innerText;
+          return { name, style: outlineStyle, colour: outlineColor, ring };
+        }),
+      );
+    }
+    expect(reached.map(({ name }) => name)).toEqual([
+      "Home",
+      "Timeline",
+      "Memories",
+      "Toggle theme",
+      "Settings",
+    ]);
+    for (const { name, style, colour, ring } of reached) {
+      expect({ name, style, colour }).toEqual({ name, style: "solid", colour: ring });
+    }
+  });
 });

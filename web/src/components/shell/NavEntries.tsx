@@ -1,8 +1,9 @@
 import { Link } from "../../lib/router/Link";
 import { useRouter } from "../../lib/router/useRouter";
+import { focusRing } from "../ui/focus-ring";
 import { isActiveEntry, navEntries } from "./nav-entries";
 
-const entryStyle = "rounded-sm px-4 py-1.5 text-sm transition-colors";
+const entryStyle = `rounded-sm px-4 py-1.5 text-sm transition-colors ${focusRing}`;
 const activeStyle = "bg-muted/50 text-foreground";
 const idleStyle = "text-muted-foreground hover:bg-muted/30 hover:text-foreground";
 

@@ -1,5 +1,6 @@
 import type { ComponentPropsWithRef } from "react";
 import { cx } from "../../lib/cx";
+import { focusRing } from "./focus-ring";
 
 /** The colours of a button; each variant's hover and disabled looks come with it. */
 const variants = {
@@ -56,7 +57,7 @@ export function Button({
       type={type}
       className={cx(
         "inline-flex shrink-0 cursor-pointer items-center justify-center transition-colors disabled:cursor-not-allowed",
-        "focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-ring",
+        focusRing,
         variants[variant],
         sizes[size],
         className,

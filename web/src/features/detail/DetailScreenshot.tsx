@@ -1,6 +1,6 @@
 import { Maximize2 } from "lucide-react";
 import { useCallback, useRef, useState } from "react";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { ImageViewer } from "./ImageViewer";
 import { cx } from "../../lib/cx";
 

@@ -1,5 +1,5 @@
 import { LoaderCircle } from "lucide-react";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { cx } from "../../lib/cx";
 
 export function DetailLoading() {

@@ -1,7 +1,7 @@
 import { ChevronLeft, ChevronRight, Film } from "lucide-react";
 import { useRef } from "react";
 import type { Episode, EpisodeSnapshot } from "../../client";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { clockTimeOf } from "./format";
 import { text } from "./record-fields";
 import { useImageAddress } from "./use-image-address";

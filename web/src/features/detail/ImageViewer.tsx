@@ -1,7 +1,7 @@
 import { X } from "lucide-react";
 import { useEffect, useRef, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { cx } from "../../lib/cx";
 
 interface ImageViewerProps {

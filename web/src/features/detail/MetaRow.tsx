@@ -1,5 +1,5 @@
 import { ExternalLink, Globe, Monitor } from "lucide-react";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { text } from "./record-fields";
 import { linkableAddress } from "./safe-link";
 import { cx } from "../../lib/cx";

@@ -1,6 +1,6 @@
 import { Brain, Film, Monitor, type LucideIcon } from "lucide-react";
 import { similarityPercent, type SimilarItem } from "../../client";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { fraction, text } from "./record-fields";
 import { similarKind, similarTileLabel, type SimilarKind } from "./similar-tile";
 import { useImageAddress } from "./use-image-address";

@@ -1,6 +1,6 @@
 import { ChevronRight, House, Sparkles } from "lucide-react";
 import { isSimilarEntry, type BreadcrumbItem } from "./breadcrumb-item";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 
 export interface BreadcrumbNavProps {
   items: BreadcrumbItem[];

@@ -8,7 +8,7 @@ import {
   parseTimestamp,
   relativeTime,
 } from "./card-text";
-import { focusRing } from "./focus-ring";
+import { focusRing } from "../../components/ui/focus-ring";
 import { KindBadge } from "./KindBadge";
 import { textOf } from "./text-of";
 

@@ -111,6 +111,39 @@ describe("the memories page", () => {
     expect(await page.locator("[data-paging-marker]").count()).toBe(0);
   });
 
+  it("keeps the keyboard focus in sight: clear of the dock, its ring whole in the trail", async () => {
+    const { page } = await openMemories();
+    await searchFor(page, "code review");
+    await countLine(page).waitFor();
+    const dockTop = (await page.locator("[data-bottom-dock]").boundingBox())!.y;
+    // Down the list from the sort control, past the cards that fit above the dock.
+    await page.getByRole("button", { name: "Best Match" }).focus();
+    for (let card = 0; card < 7; card++) {
+      await page.keyboard.press("Tab");
+      const bottom = await page.evaluate(
+        () => document.activeElement!.getBoundingClientRect().bottom,
+      );
+      expect(bottom).toBeLessThanOrEqual(dockTop);
+    }
+
+    await page.keyboard.press("Enter");
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    // The trail's row scrolls sideways and so clips; a ring is 4 px outside its control.
+    const clipped = await trail(page).evaluate((row) => {
+      const inside = row.getBoundingClientRect();
+      return [...row.querySelectorAll("button")].filter((control, index) => {
+        const box = control.getBoundingClientRect();
+        const ring = 4 - 0.5;
+        return (
+          box.top - ring < inside.top ||
+          box.bottom + ring > inside.bottom ||
+          (index === 0 && box.left - ring < inside.left)
+        );
+      }).length;
+    });
+    expect(clipped).toBe(0);
+  });
+
   it("shows the empty state and logs the failure when the service is down", async () => {
     const { page, consoleLines } = await openMemories();
     await app.service.makeUnreachable(page);

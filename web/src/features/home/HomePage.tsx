@@ -1,3 +1,5 @@
+import { clearOfBottomDock } from "../../components/ui/BottomDock";
+import { cx } from "../../lib/cx";
 import { useRouter } from "../../lib/router/useRouter";
 import { Highlights } from "./Highlights";
 import { JumpBackIn } from "./JumpBackIn";
@@ -15,7 +17,7 @@ export function HomePage() {
   return (
     <div className="flex h-full flex-col overflow-hidden">
       {/* The empty space below lets the last entries scroll clear of the dock. */}
-      <div className="min-h-0 flex-1 overflow-y-auto pb-32">
+      <div className={cx("min-h-0 flex-1 overflow-y-auto pb-32", clearOfBottomDock)}>
         <div className="mx-auto flex max-w-home flex-col gap-16 p-8 box-content">
           {question.answerShown ? (
             <ResponseSection asking={question.asking} answer={question.answer} />

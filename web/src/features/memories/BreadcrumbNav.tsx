@@ -17,9 +17,11 @@ const entryLook = {
 export function BreadcrumbNav({ items, onNavigate }: BreadcrumbNavProps) {
   if (items.length === 0) return null;
   return (
+    // The row scrolls, so it clips: 4 px of room inside it (given back outside) keep the entries'
+    // focus rings whole.
     <nav
       aria-label="Breadcrumb"
-      className="scrollbar-hidden flex items-center gap-1 overflow-x-auto text-sm"
+      className="scrollbar-hidden -m-1 flex items-center gap-1 overflow-x-auto p-1 text-sm"
     >
       <button
         type="button"

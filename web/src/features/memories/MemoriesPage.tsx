@@ -1,4 +1,6 @@
 import { useRef, useState } from "react";
+import { clearOfBottomDock } from "../../components/ui/BottomDock";
+import { cx } from "../../lib/cx";
 import type { Snapshot } from "../../client";
 import { BreadcrumbNav } from "./BreadcrumbNav";
 import { MemoryCardList } from "./MemoryCardList";
@@ -26,7 +28,7 @@ export function MemoriesPage() {
       <div
         ref={region}
         tabIndex={-1}
-        className="h-full overflow-y-auto px-8 pb-32 outline-none"
+        className={cx("h-full overflow-y-auto px-8 pb-32 outline-none", clearOfBottomDock)}
         data-memories-content
       >
         <div className="mx-auto flex min-h-full w-full max-w-page flex-col gap-6 pt-6">

@@ -16,6 +16,10 @@ const cardTitles = () =>
     .queryAllByRole("button")
     .filter((button) => button.hasAttribute("data-memory-card"))
     .map((card) => card.querySelector(".line-clamp-2")?.textContent);
+const focusedCardTitle = () =>
+  document.activeElement?.hasAttribute("data-memory-card")
+    ? document.activeElement.querySelector(".line-clamp-2")?.textContent
+    : undefined;
 
 let view: FakeIntersection;
 beforeEach(() => {
@@ -68,6 +72,29 @@ describe("MemoryCardList", () => {
     expect(screen.getByText("No high-quality matches found")).toBeInTheDocument();
     await userEvent.click(screen.getByRole("button", { name: "Show 1 less relevant match" }));
     expect(cardTitles()).toEqual(["weak"]);
+  });
+
+  it.each([
+    ["after the good matches", [...nine, ...three], "weak 1"],
+    ["in the empty state", [memory("weak", 0.2)], "weak"],
+  ])(
+    "hands the keyboard focus to the first revealed card %s",
+    async (_, memories, firstRevealed) => {
+      render(<MemoryCardList memories={memories} onMemoryClick={() => {}} />);
+      screen.getByRole("button", { name: /^Show \d+ less relevant match/ }).focus();
+      await userEvent.keyboard("{Enter}");
+      expect(focusedCardTitle()).toBe(firstRevealed);
+    },
+  );
+
+  it("hands the focus over when the first revealed card comes a page later", async () => {
+    const ten = Array.from({ length: 10 }, (_, i) => memory(`good ${i}`, 0.9));
+    render(<MemoryCardList memories={[...ten, memory("weak", 0.1)]} onMemoryClick={() => {}} />);
+    screen.getByRole("button", { name: "Show 1 less relevant match" }).focus();
+    await userEvent.keyboard(" ");
+    expect(document.activeElement).toBe(document.body);
+    await act(async () => view.setInView(true));
+    expect(focusedCardTitle()).toBe("weak");
   });
 
   it("sorts from its menu, which shuts on a choice, the closing layer or Escape", async () => {

@@ -1,4 +1,4 @@
-import { Fragment, useRef, useState } from "react";
+import { Fragment, useLayoutEffect, useRef, useState } from "react";
 import type { Snapshot } from "../../client";
 import type { BreadcrumbItem } from "./breadcrumb-item";
 import { BreadcrumbNav } from "./BreadcrumbNav";
@@ -36,10 +36,13 @@ export function MemoryCardList({
   const [revealed, setRevealed] = useState(false);
   const [visibleCount, setVisibleCount] = useState(pageSize);
   const [listShown, setListShown] = useState(memories);
+  const root = useRef<HTMLDivElement>(null);
+  const focusOnReveal = useRef(false);
   if (listShown !== memories) {
     setListShown(memories);
     setRevealed(false);
     setVisibleCount(pageSize);
+    focusOnReveal.current = false;
   }
 
   const layout = layOutCards(memories, { sortMode, revealed, visibleCount });
@@ -52,14 +55,26 @@ export function MemoryCardList({
     [visibleCount, layout.high.length, layout.shown.length],
   );
 
-  const reveal = () => setRevealed(true);
+  // The reveal button goes away when pressed; a keyboard user carries on from the first card it
+  // brought, rather than from the top of the document. That card may come a page later.
+  const reveal = () => {
+    focusOnReveal.current = root.current?.contains(document.activeElement) ?? false;
+    setRevealed(true);
+  };
+  useLayoutEffect(() => {
+    if (!focusOnReveal.current) return;
+    const first = root.current?.querySelector<HTMLElement>("[data-first-revealed] button");
+    if (!first) return;
+    focusOnReveal.current = false;
+    if (focusFellOut()) first.focus();
+  });
   const chooseSort = (mode: SortMode) => {
     setSortMode(mode);
     setMenuOpen(false);
   };
 
   return (
-    <div className="flex min-h-100 flex-1 flex-col gap-4">
+    <div ref={root} className="flex min-h-100 flex-1 flex-col gap-4">
       {breadcrumbs.length > 0 && (
         <div className="rounded-md bg-muted/30 px-3 py-2">
           <BreadcrumbNav items={breadcrumbs} onNavigate={onBreadcrumbNavigate} />
@@ -90,7 +105,7 @@ export function MemoryCardList({
                     <LessRelevantDivider />
                   </li>
                 )}
-                <li>
+                <li data-first-revealed={i === layout.high.length || undefined}>
                   <MemoryCard memory={memory} onClick={onMemoryClick} />
                 </li>
               </Fragment>
@@ -108,4 +123,9 @@ export function MemoryCardList({
       )}
     </div>
   );
+}
+
+function focusFellOut(): boolean {
+  const active = document.activeElement;
+  return !active || active === document.body;
 }

@@ -3,6 +3,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
+import { pagesServiceUrl } from "./support/service-route";
 
 const app = useApp({ service: "demo" });
 
@@ -142,6 +143,39 @@ describe("the memories page", () => {
       }).length;
     });
     expect(clipped).toBe(0);
+  });
+
+  it("wraps a title and summary without spaces inside the card", async () => {
+    const { page } = await openMemories();
+    // One answer of the page's own, ahead of the demo service: ids, hashes and paths come as
+    // one long word.
+    const word = "Q".repeat(400);
+    await page.route(
+      (url) => url.origin === new URL(pagesServiceUrl).origin,
+      (route) =>
+        route.fulfill({
+          contentType: "application/json",
+          headers: { "access-control-allow-origin": "*" },
+          body: JSON.stringify({
+            results: [{ snapshot_id: "s1", title: word, summary: word, similarity: 0.9 }],
+          }),
+        }),
+    );
+    await searchFor(page, "hash");
+    await cards(page).first().waitFor();
+    const lines = await cards(page)
+      .first()
+      .locator(".line-clamp-2")
+      .evaluateAll((texts) =>
+        texts.map((text) => ({
+          overflows: text.scrollWidth > text.clientWidth,
+          lines: Math.round(text.clientHeight / parseFloat(getComputedStyle(text).lineHeight)),
+        })),
+      );
+    expect(lines).toEqual([
+      { overflows: false, lines: 2 },
+      { overflows: false, lines: 2 },
+    ]);
   });
 
   it("shows the empty state and logs the failure when the service is down", async () => {

@@ -29,7 +29,7 @@ export function MemoryCard({ memory, onClick }: MemoryCardProps) {
       className={`group block w-full cursor-pointer rounded-md border border-border/40 bg-muted/30 p-4 text-left transition-all hover:border-border hover:bg-muted/50 ${focusRing}`}
     >
       <span className="flex items-center gap-4">
-        <span className="block min-w-0 flex-1">
+        <span className="block min-w-0 flex-1 wrap-break-word">
           <span className="mb-2 flex items-center gap-2">
             <KindBadge kind={cardKind(memory)} />
             <CardTime timestamp={memory.timestamp} />

@@ -1,56 +1,87 @@
-// The floor of the quick-capture benchmark: what it costs this machine to open a bare GTK
-// window holding an empty web view, from the same global-shortcut press. On standard output:
-//   ready            once the shortcut is grabbed
-//   opened <ns>      per press: steady-clock time when the new view has loaded its empty page
-//                    and its window has the keyboard focus
-// Escape in the window destroys it, as the quick-capture window is destroyed on close.
+// The floor of the window benchmarks: the least a GTK 3 + WebKitGTK program does for the same
+// windows as Tavren, with every head start Tavren takes.
+//   - A main window of Tavren's size (1200 x 800) showing a one-line page from a custom scheme.
+//   - On the same global shortcut, an undecorated 420 x 66 window whose web view joins a web
+//     process that is already running: the main window's (`--card-process shared`, what Tavren
+//     does when its card shares the main window's process) or one started ahead of time in a
+//     view of its own (`--card-process ahead`). Its page is one input, focused at once.
+//   - Escape in that window destroys it, as the quick-capture window is destroyed on close.
+// Pages talk back through a script-message handler with replies, as Tavren's bridge does; the
+// card's page runs the same reporting script as Tavren's card (page/report-moments.js).
+// On standard output:
+//   ready                once the shortcut is grabbed
+//   page_started <ns>    steady-clock time when a card page's first script runs
+//   input_focused <ns>   steady-clock time when its input has the focus in a focused window
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "platform/gtk/x11.hpp"
 
 namespace {
 
+constexpr const char* scheme = "floor";
+constexpr const char* main_page = "<!doctype html><p>One line of text.</p>";
+constexpr const char* card_page =
+    "<!doctype html><input aria-label=Memory>"
+    "<script>document.querySelector('input').focus()</script>";
+
 WebKitWebContext* context = nullptr;
+WebKitWebView* joined = nullptr;  // the view whose web process every card joins
+std::string report_script;
 
-struct Opening {
-    bool loaded = false;
-    bool focused = false;
-    bool reported = false;
-};
-
-void report_when_ready(Opening& opening) {
-    if (opening.reported || !opening.loaded || !opening.focused)
-        return;
-    opening.reported = true;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::cout << "opened " << std::chrono::nanoseconds(now).count() << std::endl;
+void serve(WebKitURISchemeRequest* request, gpointer) {
+    const char* path = webkit_uri_scheme_request_get_path(request);
+    const char* page = std::strcmp(path, "/card") == 0 ? card_page : main_page;
+    GInputStream* stream = g_memory_input_stream_new_from_data(page, -1, nullptr);
+    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(std::strlen(page)),
+                                     "text/html");
+    g_object_unref(stream);
 }
 
-void open_window() {
-    auto* opening = new Opening;
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                    gpointer) {
+    char* text = jsc_value_to_string(message);
+    const std::string body = text ? text : "";
+    g_free(text);
+    for (const char* moment : {"page_started", "input_focused"}) {
+        if (body.find(std::string("plugin:bench|") + moment + "\"") != std::string::npos) {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::cout << moment << " " << std::chrono::nanoseconds(now).count() << std::endl;
+        }
+    }
+    JSCValue* answer = jsc_value_new_null(jsc_value_get_context(message));
+    webkit_script_message_reply_return_value(reply, answer);
+    g_object_unref(answer);
+    return TRUE;
+}
+
+void open_card() {
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    WebKitUserScript* script =
+        webkit_user_script_new(report_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, "tavren",
+                                                                           nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::tavren", G_CALLBACK(on_message),
+                     nullptr);
+
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    g_object_set_data_full(G_OBJECT(window), "opening", opening,
-                           [](gpointer data) { delete static_cast<Opening*>(data); });
-    GtkWidget* view = webkit_web_view_new_with_context(context);
-    gtk_widget_set_size_request(view, 420, 66);
-    gtk_container_add(GTK_CONTAINER(window), view);
-    g_signal_connect(view, "load-changed",
-                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, Opening* o) {
-                         if (event == WEBKIT_LOAD_FINISHED)
-                             o->loaded = true;
-                         report_when_ready(*o);
-                     }),
-                     opening);
-    g_signal_connect(window, "focus-in-event",
-                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, Opening* o) -> gboolean {
-                         o->focused = true;
-                         report_when_ready(*o);
-                         return FALSE;
-                     }),
-                     opening);
+    gtk_window_set_title(GTK_WINDOW(window), "floor card");
+    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+    gtk_window_set_keep_above(GTK_WINDOW(window), TRUE);
+    gtk_window_set_default_size(GTK_WINDOW(window), 420, 66);
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", joined,
+                                              "user-content-manager", content, nullptr));
+    g_object_unref(content);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     g_signal_connect(window, "key-press-event",
                      G_CALLBACK(+[](GtkWidget* w, GdkEventKey* key, gpointer) -> gboolean {
                          if (key->keyval != GDK_KEY_Escape)
@@ -59,10 +90,22 @@ void open_window() {
                          return TRUE;
                      }),
                      nullptr);
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "about:blank");
+    webkit_web_view_load_uri(view, "floor://localhost/card");
     gtk_widget_show_all(window);
-    gtk_widget_grab_focus(view);
+    gtk_widget_grab_focus(GTK_WIDGET(view));
     gtk_window_present(GTK_WINDOW(window));
+}
+
+WebKitWebView* open_main_window() {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window), "floor");
+    gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
+    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    webkit_web_view_load_uri(view, "floor://localhost/");
+    gtk_widget_show_all(window);
+    return view;
 }
 
 }  // namespace
@@ -70,13 +113,40 @@ void open_window() {
 int main(int argc, char** argv) {
     g_set_prgname("tavren-bench-floor");
     gtk_init(&argc, &argv);
+    bool ahead = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--card-process") == 0)
+            ahead = std::strcmp(argv[i + 1], "ahead") == 0;
+    }
+    {
+        std::ifstream file(REPORT_SCRIPT);
+        std::stringstream text;
+        text << file.rdbuf();
+        report_script = text.str();
+    }
     context = webkit_web_context_new();
+    webkit_web_context_register_uri_scheme(context, scheme, serve, nullptr, nullptr);
+    WebKitWebView* main_view = open_main_window();
+    joined = main_view;
+    if (ahead) {
+        // As Tavren's shell did: once start-up has settled, an empty view of the same origin.
+        g_idle_add_full(
+            G_PRIORITY_LOW,
+            [](gpointer) -> gboolean {
+                joined = WEBKIT_WEB_VIEW(g_object_ref_sink(
+                    g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, nullptr)));
+                webkit_web_view_load_html(joined, "", "floor://localhost/");
+                return G_SOURCE_REMOVE;
+            },
+            nullptr, nullptr);
+    }
+
     auto shortcuts = tavren::platform::gtk::create_x11_global_shortcuts();
     const tavren::platform::Shortcut shortcut{{.command = true, .option = true}, "KeyN"};
     auto registered = shortcuts->register_shortcut(
         shortcut, [](const tavren::platform::Shortcut&, const tavren::platform::ShortcutEvent& e) {
             if (e.state == tavren::platform::ShortcutState::pressed)
-                open_window();
+                open_card();
         });
     if (!registered) {
         std::cerr << "bare_webview: " << registered.error() << std::endl;

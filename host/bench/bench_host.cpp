@@ -1,8 +1,10 @@
 // Tavren as it starts for real (start-up, web interface, GTK backend), with one addition for
-// the quick-capture benchmark: a page script that reports when a text input has the focus.
-// On standard output, besides the program's own lines:
-//   page_started <ns>    steady-clock time when the page's first script runs
-//   input_focused <ns>   steady-clock time when a text input has the focus, once per load
+// the window benchmarks: a page script (page/report-moments.js) that reports moments of the
+// pages. On standard output, besides the program's own lines, steady-clock times:
+//   page_started <ns>    the quick-capture page's first script runs
+//   input_focused <ns>   a text input of the quick-capture page has the focus, once per load
+//   focus_delay_us <us>  with it: how long after arming its focus delay the page had the focus
+//   home_drawn <ns>      the main window has drawn the home page with its lists loaded
 #include <chrono>
 #include <iostream>
 
@@ -20,17 +22,23 @@ int main() {
         fatal(std::string(run_failed) + backend.error());
 
     auto builder = assemble(*backend);
-    Plugin bench{.name = "bench", .page_scripts = {"/bench/report-focus.js"}};
-    for (const char* moment : {"page_started", "input_focused"}) {
+    Plugin bench{.name = "bench", .page_scripts = {"/bench/report-moments.js"}};
+    const std::pair<const char*, const char*> moments[] = {{"page_started", "quick-capture"},
+                                                           {"input_focused", "quick-capture"},
+                                                           {"home_drawn", "main"}};
+    for (const auto& [moment, window] : moments) {
         bench.commands.emplace(
             moment,
-            [moment](App&, const nlohmann::json&, const platform::BridgeCall& call)
+            [moment, window](App&, const nlohmann::json& args, const platform::BridgeCall& call)
                 -> std::expected<nlohmann::json, std::string> {
-                // The main window's page runs the script too; only the new window counts.
-                if (call.window_label != "quick-capture")
+                // Every window runs the script; each moment counts in one of them.
+                if (call.window_label != window)
                     return nullptr;
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 std::cout << moment << " " << std::chrono::nanoseconds(now).count() << std::endl;
+                if (args.contains("focus_delay_us"))
+                    std::cout << "focus_delay_us " << args["focus_delay_us"].get<long long>()
+                              << std::endl;
                 return nullptr;
             });
     }
@@ -39,8 +47,8 @@ int main() {
     Manifest bench_manifest = manifest();
     std::vector<GrantedOperation> operations(bench_manifest.grant.operations.begin(),
                                              bench_manifest.grant.operations.end());
-    operations.push_back({"bench", "page_started"});
-    operations.push_back({"bench", "input_focused"});
+    for (const auto& [moment, window] : moments)
+        operations.push_back({"bench", moment});
     bench_manifest.grant.operations = operations;
 
     const auto context = build_context_on_thread(bench_manifest, web_assets(), bench_resources());

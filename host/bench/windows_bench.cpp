@@ -1,0 +1,452 @@
+// Benchmark of Tavren's windows beside the floor of this machine, measured in the same run:
+// start-up to the main window's first paint, to the home page drawn, the memory of all the
+// program's processes, and the quick-capture card from the shortcut's press. The floor is a
+// bare GTK 3 + WebKitGTK program (bare_webview.cpp) with the same windows and every head start
+// Tavren takes: its card joins a running web process the way Tavren's does. Programs run one
+// at a time (memory is shared between processes that run together), in pairs A B B A; each
+// run starts the program, waits for its main window, idles, opens and closes the card a number
+// of times, and idles again. Chromium --app on the same built pages is the peer for memory.
+// Paint, for every program: the first frame in which the window holds more than one colour,
+// read from the X server. Runs on a display of its own (scripts/with-display).
+//
+// TAVREN_BENCH_PAIRS (10), TAVREN_BENCH_IDLE_S (10) and TAVREN_BENCH_CYCLES (20) change the
+// number of pairs, the idle time before each memory reading and the card's open/close cycles;
+// TAVREN_BENCH_HOST, TAVREN_BENCH_FLOOR and TAVREN_BENCH_DIST point at other builds of the
+// programs and pages (to compare a build kept aside with the current one).
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "desktop_session.hpp"
+#include "memory_service.hpp"
+
+using namespace tavren::desktop;
+namespace fs = std::filesystem;
+
+namespace {
+
+int setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+std::string path_setting(const char* name, const char* fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? text : fallback;
+}
+
+long long now_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The values of the lines "<prefix> <ns>" in the text, in order.
+std::vector<long long> stamps(const std::string& text, const std::string& prefix) {
+    std::vector<long long> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(prefix + " "))
+            out.push_back(std::stoll(line.substr(prefix.size())));
+    }
+    return out;
+}
+
+// --- processes -------------------------------------------------------------------------------
+
+struct ProcessInfo {
+    pid_t ppid = 0;
+    std::string name;
+};
+
+std::map<pid_t, ProcessInfo> processes() {
+    std::map<pid_t, ProcessInfo> out;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string dir = entry.path().filename();
+        if (dir.empty() || !std::isdigit(static_cast<unsigned char>(dir[0])))
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (comm) state ppid ...: the name may hold spaces, so read from its closing ")".
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        ProcessInfo info;
+        rest >> state >> info.ppid;
+        info.name = line.substr(open + 1, close - open - 1);
+        out[std::stoi(dir)] = info;
+    }
+    return out;
+}
+
+// The process and all its descendants.
+std::vector<pid_t> tree(pid_t root) {
+    const auto all = processes();
+    std::vector<pid_t> out{root};
+    for (size_t i = 0; i < out.size(); ++i) {
+        for (const auto& [pid, info] : all) {
+            if (info.ppid == out[i])
+                out.push_back(pid);
+        }
+    }
+    return out;
+}
+
+int web_processes(pid_t root) {
+    const auto all = processes();
+    int count = 0;
+    for (pid_t pid : tree(root)) {
+        auto found = all.find(pid);
+        if (found != all.end() && found->second.name.starts_with("WebKitWebProces"))
+            ++count;
+    }
+    return count;
+}
+
+// Proportional set size of the process tree, MiB.
+double pss_mib(pid_t root) {
+    long long kib = 0;
+    for (pid_t pid : tree(root)) {
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        for (std::string line; std::getline(rollup, line);) {
+            if (line.starts_with("Pss:")) {
+                kib += std::stoll(line.substr(4));
+                break;
+            }
+        }
+    }
+    return kib / 1024.0;
+}
+
+// --- the X server's view ---------------------------------------------------------------------
+
+// True once the window shows more than one colour (sampled every 4 pixels both ways).
+bool painted(XSession& x, ::Window window) {
+    const auto size = x.geometry(window);
+    if (!size || size->width <= 0 || size->height <= 0)
+        return false;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image =
+        XGetImage(x.display(), window, 0, 0, size->width, size->height, AllPlanes, ZPixmap);
+    XSync(x.display(), False);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return false;
+    const unsigned long first = XGetPixel(image, 0, 0) & 0xffffff;
+    bool more = false;
+    for (int y = 0; y < size->height && !more; y += 4) {
+        for (int x0 = 0; x0 < size->width && !more; x0 += 4)
+            more = (XGetPixel(image, x0, y) & 0xffffff) != first;
+    }
+    XDestroyImage(image);
+    return more;
+}
+
+// --- one program's run -----------------------------------------------------------------------
+
+struct Program {
+    std::string name;
+    std::vector<std::string> argv;
+    std::string wm_class;
+    std::string main_title;
+    std::optional<std::string> card_title;  // no card: a memory reading only
+    bool reports_home = false;
+};
+
+struct Press {
+    double drawn = 0, focused = 0, page_started = 0;
+    std::optional<double> focus_delay;  // the page's own wait before it focuses, when it has one
+};
+
+struct Run {
+    double first_paint = 0;
+    std::optional<double> home_drawn;
+    double pss_idle = 0, pss_after_cycles = 0;
+    int web_processes_idle = 0;
+    std::vector<Press> presses;
+};
+
+[[noreturn]] void fail(const std::string& what, const Child& child) {
+    std::cerr << "windows bench: " << what << "\n" << child.err() << std::endl;
+    std::exit(1);
+}
+
+struct Bench {
+    XSession& x;
+    const IsolatedHome& home;
+    std::function<void()> bring_other_to_front;
+    int idle_s, cycles;
+    int run_count = 0;
+
+    ::Window find(const Program& p, const std::string& title) {
+        auto windows = x.find(p.wm_class, title);
+        return windows.empty() ? None : windows.front();
+    }
+
+    Press press_once(const Program& p, Child& child, int index) {
+        bring_other_to_front();
+        xdotool({"mousemove", "--sync", std::to_string(500 + 200 * (index % 3)), "400"});
+        const long long pressed = now_ns();
+        xdotool({"key", "super+alt+n"});
+        long long drawn_at = 0;
+        std::map<std::string, std::vector<long long>> seen;
+        const std::vector<std::string> moments = {"page_started", "input_focused"};
+        const auto deadline = Clock::now() + 30s;
+        bool finished = false;
+        while (!finished && Clock::now() < deadline) {
+            if (drawn_at == 0) {
+                const ::Window card = find(p, *p.card_title);
+                if (card != None && painted(x, card))
+                    drawn_at = now_ns();
+            }
+            const std::string out = child.out();
+            for (const char* moment : {"page_started", "focus_delay_us", "input_focused"})
+                seen[moment] = stamps(out, moment);
+            finished = drawn_at != 0 && std::ranges::all_of(moments, [&](const auto& m) {
+                           return static_cast<int>(seen[m].size()) > index;
+                       });
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!finished)
+            fail(p.name + ": press " + std::to_string(index + 1) + " never finished", child);
+        Press press;
+        press.drawn = (drawn_at - pressed) / 1e6;
+        press.focused = (seen["input_focused"][index] - pressed) / 1e6;
+        press.page_started = (seen["page_started"][index] - pressed) / 1e6;
+        if (static_cast<int>(seen["focus_delay_us"].size()) > index)
+            press.focus_delay = seen["focus_delay_us"][index] / 1e3;
+        xdotool({"key", "Escape"});
+        if (!wait_until([&] { return find(p, *p.card_title) == None; }, 10s))
+            fail(p.name + ": the card did not close", child);
+        return press;
+    }
+
+    Run run(const Program& p) {
+        Run result;
+        const std::string log = p.name + "-" + std::to_string(++run_count);
+        const long long started = now_ns();
+        Child child(p.argv, home.env(), home.root(), log);
+        ::Window window = None;
+        const bool shown = wait_until(
+            [&] {
+                if (window == None)
+                    window = find(p, p.main_title);
+                if (window == None || !painted(x, window))
+                    return false;
+                result.first_paint = (now_ns() - started) / 1e6;
+                return true;
+            },
+            30s);
+        if (!shown)
+            fail(p.name + ": the main window was never painted", child);
+        if (p.reports_home) {
+            if (!wait_until([&] { return !stamps(child.out(), "home_drawn").empty(); }, 30s))
+                fail(p.name + ": the home page was never drawn", child);
+            result.home_drawn = (stamps(child.out(), "home_drawn").front() - started) / 1e6;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(idle_s));
+        result.pss_idle = pss_mib(child.pid());
+        result.web_processes_idle = web_processes(child.pid());
+        if (p.card_title) {
+            for (int i = 0; i < cycles; ++i)
+                result.presses.push_back(press_once(p, child, i));
+            std::this_thread::sleep_for(std::chrono::seconds(idle_s));
+            result.pss_after_cycles = pss_mib(child.pid());
+        }
+        return result;
+    }
+};
+
+// --- the table -------------------------------------------------------------------------------
+
+struct Series {
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    bool empty() const { return values.empty(); }
+    double median() const {
+        auto sorted = values;
+        std::ranges::sort(sorted);
+        const size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    double min() const { return *std::ranges::min_element(values); }
+    double max() const { return *std::ranges::max_element(values); }
+};
+
+// Every run's readings of one program, pooled.
+struct Figures {
+    Series paint, home, pss, pss_after_cycles, drawn, focused, started, delay, set_aside;
+
+    static Figures of(const std::vector<Run>& runs) {
+        Figures f;
+        for (const auto& r : runs) {
+            f.paint.add(r.first_paint);
+            if (r.home_drawn)
+                f.home.add(*r.home_drawn);
+            f.pss.add(r.pss_idle);
+            f.pss_after_cycles.add(r.pss_after_cycles);
+            for (const auto& p : r.presses) {
+                f.drawn.add(p.drawn);
+                f.focused.add(p.focused);
+                f.started.add(p.page_started);
+                if (p.focus_delay) {
+                    f.delay.add(*p.focus_delay);
+                    f.set_aside.add(p.focused - *p.focus_delay);
+                }
+            }
+        }
+        return f;
+    }
+};
+
+void print_header() {
+    std::printf("| %-46s | %-26s | %-26s | %7s |\n", "figure", "Tavren  median (min-max)",
+                "floor  median (min-max)", "ratio");
+    std::printf("|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(28, '-').c_str(),
+                std::string(28, '-').c_str(), std::string(9, '-').c_str());
+}
+
+std::string cell(const Series& s, const char* unit) {
+    if (s.empty())
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f %s (%.1f-%.1f)", s.median(), unit, s.min(), s.max());
+    return text;
+}
+
+void row(const char* name, const Series& ours, const Series& floor, const char* unit,
+         const char* aim = "") {
+    char ratio[32] = "-";
+    if (!ours.empty() && !floor.empty() && floor.median() > 0)
+        std::snprintf(ratio, sizeof ratio, "%.2fx", ours.median() / floor.median());
+    std::printf("| %-46s | %-26s | %-26s | %7s |%s\n", name, cell(ours, unit).c_str(),
+                cell(floor, unit).c_str(), ratio, aim);
+}
+
+}  // namespace
+
+int main() {
+    const int pairs = setting("TAVREN_BENCH_PAIRS", 10);
+    IsolatedHome home;
+    PagesMemoryService service(home.root());
+    XSession x;
+
+    // The user's other application, in front whenever the shortcut is pressed.
+    Child other({other_app_binary().string(), "--class", "org.example.Other"}, {}, home.root(),
+                "other");
+    if (!wait_until([&] { return !x.find("org.example.Other").empty(); }))
+        fail("the other application did not appear", other);
+    const ::Window other_window = x.find("org.example.Other").front();
+
+    Bench bench{x, home,
+                [&] {
+                    xdotool({"windowactivate", "--sync", std::to_string(other_window)});
+                    wait_until([&] { return x.active() == other_window; });
+                },
+                setting("TAVREN_BENCH_IDLE_S", 10), setting("TAVREN_BENCH_CYCLES", 20)};
+
+    const Program tavren{"tavren",
+                         {path_setting("TAVREN_BENCH_HOST", BENCH_HOST_BINARY)},
+                         "com.tavren.app",
+                         "Tavren",
+                         "",
+                         true};
+    // A first run tells how Tavren's card gets its web process, so the floor's card gets the
+    // same: a process started ahead of time for it, or the main window's.
+    std::vector<Run> ours, floors, peers;
+    ours.push_back(bench.run(tavren));
+    const bool ahead = ours.front().web_processes_idle >= 2;
+    const Program floor{"floor",
+                        {path_setting("TAVREN_BENCH_FLOOR", BARE_WEBVIEW_BINARY), "--card-process",
+                         ahead ? "ahead" : "shared"},
+                        "Tavren-bench-floor",
+                        "floor",
+                        "floor card",
+                        false};
+    auto tool = [](const char* name) {
+        const std::string found = command_output(std::string("command -v ") + name);
+        return found.substr(0, found.find('\n'));
+    };
+    const std::string chromium = tool("chromium"), python = tool("python3");
+    const fs::path profile = home.root() / "chromium-profile";
+    std::optional<Child> pages;
+    std::optional<Program> peer;
+    if (!chromium.empty() && !python.empty()) {
+        // The same built pages over loopback HTTP; the service answers that origin too.
+        pages.emplace(
+            std::vector<std::string>{python, "-m", "http.server", "--bind", "127.0.0.1", "-d",
+                                     path_setting("TAVREN_BENCH_DIST", WEB_DIST_DIR), "8931"},
+            std::vector<std::string>{}, home.root(), "pages");
+        // Chromium refuses to run as root with its sandbox.
+        std::vector<std::string> argv{chromium};
+        if (geteuid() == 0)
+            argv.push_back("--no-sandbox");
+        peer = Program{"chromium", argv, "TavrenPeer", "Tavren", std::nullopt, false};
+        peer->argv.insert(peer->argv.end(), {"--app=http://127.0.0.1:8931/home.html",
+                                             "--user-data-dir=" + profile.string(),
+                                             "--no-first-run", "--no-default-browser-check",
+                                             "--window-size=1200,800", "--class=TavrenPeer"});
+    }
+
+    // The first Tavren run was the opening A of the first pair.
+    for (int i = 0; i < pairs; ++i) {
+        if (i % 2 == 0) {
+            if (i > 0)
+                ours.push_back(bench.run(tavren));
+            floors.push_back(bench.run(floor));
+        } else {
+            floors.push_back(bench.run(floor));
+            ours.push_back(bench.run(tavren));
+        }
+        if (peer)
+            peers.push_back(bench.run(*peer));
+        std::fprintf(stderr, "windows bench: pair %d of %d done\n", i + 1, pairs);
+    }
+
+    const Figures our = Figures::of(ours), bare = Figures::of(floors),
+                  peer_figures = Figures::of(peers);
+    std::printf(
+        "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A, %d card cycles "
+        "each;\nthe floor's card joins %s, as Tavren's does (%d web process%s at idle)\n",
+        ours.size(), floors.size(), bench.cycles,
+        ahead ? "a web process started ahead for it" : "its main window's web process",
+        ours.front().web_processes_idle, ours.front().web_processes_idle == 1 ? "" : "es");
+    print_header();
+    row("start -> main window first paint", our.paint, bare.paint, "ms", " aim <= 1.2x");
+    row("start -> home page drawn (floor: first paint)", our.home, bare.paint, "ms",
+        " aim <= 1.4x");
+    row("press -> card first painted", our.drawn, bare.drawn, "ms");
+    row("press -> page's first script", our.started, bare.started, "ms");
+    row("press -> focused input", our.focused, bare.focused, "ms");
+    row("  the page's own focus delay (100 ms asked)", our.delay, Series{}, "ms");
+    row("  press -> focused input, delay set aside", our.set_aside, bare.focused, "ms",
+        " aim <= 1.5x");
+    row("PSS, all processes, main window idle", our.pss, bare.pss, "MiB", " aim <= floor + 40");
+    row("PSS, after the card's open/close cycles", our.pss_after_cycles, bare.pss_after_cycles,
+        "MiB");
+    if (!peers.empty()) {
+        std::printf("| %-46s | %-26s | %-26s | %6.2fx | aim <= 0.8x\n",
+                    "PSS idle, peer: Chromium --app, same pages", cell(our.pss, "MiB").c_str(),
+                    cell(peer_figures.pss, "MiB").c_str(),
+                    our.pss.median() / peer_figures.pss.median());
+    }
+    std::printf("(PSS difference to the floor: %+.1f MiB idle, %+.1f MiB after the cycles)\n",
+                our.pss.median() - bare.pss.median(),
+                our.pss_after_cycles.median() - bare.pss_after_cycles.median());
+    return 0;
+}

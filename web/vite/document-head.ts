@@ -3,9 +3,9 @@ import type { HtmlTagDescriptor, IndexHtmlTransformContext, Plugin } from "vite"
 
 const description = "Your personal timeline and memory assistant";
 
-// The Latin subsets carry nearly every glyph the interface shows, so they are
-// fetched before the style sheet asks for them.
-const preloadedFonts = ["geist-latin-wght-normal", "geist-mono-latin-wght-normal"];
+// The Latin subsets carry nearly every glyph the interface shows, so a document fetches those
+// of the families it uses before the style sheet asks for them.
+export type FontFamily = "geist" | "geist-mono";
 
 // Inlined without its comment lines: it runs in every document's head.
 const prepaintTheme = readFileSync(
@@ -17,10 +17,14 @@ const prepaintTheme = readFileSync(
   .join("\n")
   .trim();
 
-function fontPreloads(bundle: IndexHtmlTransformContext["bundle"]): HtmlTagDescriptor[] {
+function fontPreloads(
+  families: readonly FontFamily[],
+  bundle: IndexHtmlTransformContext["bundle"],
+): HtmlTagDescriptor[] {
   if (!bundle) return [];
   const files = Object.keys(bundle);
-  return preloadedFonts.map((font) => {
+  return families.map((family) => {
+    const font = `${family}-latin-wght-normal`;
     const pattern = new RegExp(`^assets/${font}-[\\w-]+\\.woff2$`);
     const file = files.find((name) => pattern.test(name));
     if (!file) throw new Error(`font ${font} is missing from the build`);
@@ -40,7 +44,7 @@ function fontPreloads(bundle: IndexHtmlTransformContext["bundle"]): HtmlTagDescr
 
 // The head every document shares; each .html file keeps only its title and
 // mount point.
-export function documentHead(): Plugin {
+export function documentHead(fonts: readonly FontFamily[]): Plugin {
   return {
     name: "tavren-document-head",
     transformIndexHtml: {
@@ -60,7 +64,7 @@ export function documentHead(): Plugin {
           attrs: { rel: "icon", href: "/favicon.ico", type: "image/x-icon", sizes: "16x16" },
           injectTo: "head",
         },
-        ...fontPreloads(ctx.bundle),
+        ...fontPreloads(fonts, ctx.bundle),
       ],
     },
   };

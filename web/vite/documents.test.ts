@@ -1,19 +1,30 @@
 // @vitest-environment node
-import { build, type Rolldown } from "vite";
+import { fileURLToPath } from "node:url";
+import { build, type Rolldown, type UserConfig } from "vite";
 import { describe, expect, it } from "vitest";
 import { webConfig } from "../vite.config.ts";
 import type { RouteEntry } from "../src/app/route-table.ts";
+import { bareConfig } from "./bare-build.ts";
 import { allRoutes } from "./documents.ts";
 
-async function builtFiles(routes: readonly RouteEntry[]): Promise<Map<string, string>> {
-  const config = webConfig(routes);
+const root = fileURLToPath(new URL("..", import.meta.url));
+
+async function outputOf(config: UserConfig): Promise<Rolldown.OutputBundle[string][]> {
   const output = (await build({
     ...config,
     configFile: false,
     logLevel: "silent",
     build: { ...config.build, write: false },
   })) as Rolldown.RolldownOutput | Rolldown.RolldownOutput[];
-  const files = (Array.isArray(output) ? output : [output]).flatMap((bundle) => bundle.output);
+  return (Array.isArray(output) ? output : [output]).flatMap((bundle) => bundle.output);
+}
+
+/** Both builds, the shell's and the bare documents', as they land in one directory. */
+async function builtFiles(routes: readonly RouteEntry[]): Promise<Map<string, string>> {
+  const files = [
+    ...(await outputOf(webConfig(routes))),
+    ...(await outputOf(bareConfig(root, routes, "dist"))),
+  ];
   return new Map(
     files.map((file) => [
       file.fileName,
@@ -28,6 +39,13 @@ const preloadsOf = (html: string) =>
   [...html.matchAll(/<link rel="modulepreload"[^>]* href="\/([^"]+)"/g)].map((match) => match[1]!);
 const scriptsOf = (html: string) =>
   [...html.matchAll(/<script type="module"[^>]* src="\/([^"]+)"/g)].map((match) => match[1]!);
+const fontsOf = (html: string) =>
+  [...html.matchAll(/<link rel="preload" href="\/assets\/([a-z-]+)-latin-wght-normal-/g)].map(
+    (match) => match[1]!,
+  );
+
+// React looks for its developer tools under this name; Preact does not.
+const reactMark = "__REACT_DEVTOOLS_GLOBAL_HOOK__";
 
 describe("the documents made from the route table", () => {
   it("give a route added to the table its document, with its title and its layout's code", async () => {
@@ -58,10 +76,35 @@ describe("the documents made from the route table", () => {
     const inside = files.get("inside.html")!;
     expect(scriptsOf(extra)).toContainEqual(expect.stringMatching(/^assets\/bare-[\w-]+\.js$/));
     expect(scriptsOf(inside)).toContainEqual(expect.stringMatching(/^assets\/shell-[\w-]+\.js$/));
-    // What the bare document loads holds none of the header's code; the shell's does.
+    // What the bare document loads holds none of the header's code, nor React, and only the
+    // font the card sets its text in; the shell's has all of them.
     const code = (html: string) =>
       [...scriptsOf(html), ...preloadsOf(html)].map((file) => files.get(file)!);
     expect(code(extra).some((chunk) => chunk.includes("Toggle theme"))).toBe(false);
     expect(code(inside).some((chunk) => chunk.includes("Toggle theme"))).toBe(true);
+    expect(code(extra).some((chunk) => chunk.includes(reactMark))).toBe(false);
+    expect(code(inside).some((chunk) => chunk.includes(reactMark))).toBe(true);
+    expect(fontsOf(extra)).toEqual(["geist-mono"]);
+    expect(fontsOf(inside).sort()).toEqual(["geist", "geist-mono"]);
+
+    // Each shell document asks at once for the code of the view it shows and of what that
+    // view imports; the root's also for the home page's, where it forwards to.
+    const routeChunk = (name: string) =>
+      [...files.keys()].find((file) => new RegExp(`^assets/${name}-[\\w-]+\\.js$`).test(file))!;
+    const homeCode = [routeChunk("home"), ...routeImports(files, routeChunk("home"))];
+    expect(preloadsOf(inside)).toEqual(expect.arrayContaining(homeCode));
+    expect(preloadsOf(files.get("index.html")!)).toEqual(
+      expect.arrayContaining([routeChunk("root"), ...homeCode]),
+    );
+    expect(preloadsOf(files.get("timeline.html")!)).toContain(routeChunk("timeline"));
+    expect(preloadsOf(files.get("timeline.html")!)).not.toContain(routeChunk("home"));
   }, 60_000);
 });
+
+/** The chunks a chunk imports statically, read from its import statements. */
+function routeImports(files: Map<string, string>, chunk: string): string[] {
+  const code = files.get(chunk)!;
+  return [...code.matchAll(/from\s*"\.\/([\w-]+\.js)"/g)]
+    .map((match) => `assets/${match[1]}`)
+    .filter((file) => !file.startsWith("assets/shell-"));
+}

@@ -7,11 +7,25 @@ import { notFoundRoute, routeTable, type Layout, type RouteEntry } from "../src/
 // host answers a request for "home" with "home.html" and anything unknown with "index.html",
 // so each document lands at the root of the build under its route's document name.
 
-/** The entry module each layout's documents load. */
-export const layoutEntries: Readonly<Record<Layout, string>> = {
-  shell: "/src/entries/shell.tsx",
-  bare: "/src/entries/bare.tsx",
-};
+/** Every shell document loads the shell's entry, which picks the route's view itself. */
+const shellEntry = "/src/entries/shell.tsx";
+
+// A bare document's entry is made for it: it draws that one route's view and nothing else, so
+// it imports the view directly instead of through the lazily loaded table of all views.
+const bareEntryPath = "/@tavren-bare/";
+const bareEntryId = "\0tavren-bare:";
+
+function entryOf(route: RouteEntry): string {
+  return route.layout === "shell" ? shellEntry : `${bareEntryPath}${route.document}.js`;
+}
+
+function bareEntryCode(route: RouteEntry): string {
+  return [
+    `import { mountBare } from "/src/entries/bare.tsx";`,
+    `import View from "/src/${route.view}";`,
+    `mountBare(View);`,
+  ].join("\n");
+}
 
 // A floating window shows only what its page draws: the document must be see-through from
 // the first paint, before the page's code arrives.
@@ -35,7 +49,7 @@ export function documentHtml(route: RouteEntry): string {
   </head>
   <body>
     <div id="root"></div>
-    <script type="module" src="${layoutEntries[route.layout]}"></script>
+    <script type="module" src="${entryOf(route)}"></script>
   </body>
 </html>
 `;
@@ -43,14 +57,26 @@ export function documentHtml(route: RouteEntry): string {
 
 export const allRoutes: readonly RouteEntry[] = [...routeTable, notFoundRoute];
 
-/** Builds (and in development serves) one document per route of `routes`. */
-export function documents(routes: readonly RouteEntry[] = allRoutes): Plugin {
+/**
+ * Builds one document per route of `routes` whose layout is `layout`, and in development serves
+ * the documents of all of them.
+ */
+export function documents(layout: Layout, routes: readonly RouteEntry[] = allRoutes): Plugin {
   let byId = new Map<string, RouteEntry>();
+  const bareRoutes = new Map(
+    routes
+      .filter((route) => route.layout === "bare")
+      .map((route) => [`${route.document}.js`, route]),
+  );
   return {
     name: "tavren-documents",
     config(config) {
       const root = resolve(config.root ?? process.cwd());
-      byId = new Map(routes.map((route) => [resolve(root, `${route.document}.html`), route]));
+      byId = new Map(
+        routes
+          .filter((route) => route.layout === layout)
+          .map((route) => [resolve(root, `${route.document}.html`), route]),
+      );
       return {
         build: {
           rolldownOptions: {
@@ -59,10 +85,18 @@ export function documents(routes: readonly RouteEntry[] = allRoutes): Plugin {
         },
       };
     },
-    resolveId: (id) => (byId.has(id) ? id : undefined),
+    resolveId: (id) => {
+      if (byId.has(id)) return id;
+      if (id.startsWith(bareEntryPath) && bareRoutes.has(id.slice(bareEntryPath.length))) {
+        return bareEntryId + id.slice(bareEntryPath.length);
+      }
+      return undefined;
+    },
     load: (id) => {
       const route = byId.get(id);
-      return route ? documentHtml(route) : undefined;
+      if (route) return documentHtml(route);
+      const bare = id.startsWith(bareEntryId) && bareRoutes.get(id.slice(bareEntryId.length));
+      return bare ? bareEntryCode(bare) : undefined;
     },
     // In development the same documents answer the pages' paths (anything without a file
     // extension, or a document's name); Vite's own paths and files pass through.

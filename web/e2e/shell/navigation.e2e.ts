@@ -83,7 +83,7 @@ describe("navigation", () => {
     },
   );
 
-  it("loads only the shell and the quick-capture page's code in that window", async () => {
+  it("loads only the quick-capture card's own code in that window", async () => {
     const page = await app.newPage();
     const scripts: string[] = [];
     page.on("request", (request) => {
@@ -91,9 +91,7 @@ describe("navigation", () => {
     });
     await page.goto(app.url("/quick-capture"));
     await page.getByPlaceholder("Add a memory...").waitFor();
-    const routeChunks = scripts.filter((script) =>
-      /\/assets\/(root|home|timeline|memories|quick-capture|not-found)-/.test(script),
-    );
-    expect(routeChunks).toEqual([expect.stringMatching(/^\/assets\/quick-capture-/)]);
+    // One script made for that document alone: no shell, no chunk of any route.
+    expect(scripts).toEqual([expect.stringMatching(/^\/assets\/bare-[\w-]+\.js$/)]);
   });
 });

@@ -22,12 +22,24 @@ export interface RouteEntry {
   view: string;
   /** The document is see-through from its first paint, before any code has run. */
   transparent?: boolean;
+  /**
+   * The route this one hands over to as soon as it shows; its document loads that route's code
+   * along with its own.
+   */
+  forwardsTo?: string;
 }
 
 const appTitle = "Tavren";
 
 export const routeTable: readonly RouteEntry[] = [
-  { path: "/", document: "index", title: appTitle, layout: "shell", view: "app/page.tsx" },
+  {
+    path: "/",
+    document: "index",
+    title: appTitle,
+    layout: "shell",
+    view: "app/page.tsx",
+    forwardsTo: "/home",
+  },
   {
     path: "/home",
     document: "home",

@@ -1,5 +1,19 @@
-// The entry of the bare documents: no title bar, no header, none of their code.
+// The entry of the bare documents (floating windows): the route's view alone, with no title
+// bar, no header, no router and none of their code. Built with a lighter framework than the
+// shell's (vite/bare-build.ts), so it only uses what both provide.
+import "../styles/bare.css";
+import { StrictMode, type ComponentType } from "react";
+import { createRoot } from "react-dom/client";
 import { BareLayout } from "../app/bare-layout";
-import { mount } from "./mount";
 
-mount("bare", BareLayout);
+export function mountBare(View: ComponentType): void {
+  const root = document.getElementById("root");
+  if (!root) throw new Error("the document has no #root element");
+  createRoot(root).render(
+    <StrictMode>
+      <BareLayout>
+        <View />
+      </BareLayout>
+    </StrictMode>,
+  );
+}

@@ -64,3 +64,4 @@ const code = rows.filter((row) => !row.font && !row.file.endsWith(".ico"));
 const fonts = rows.filter((row) => row.font);
 console.log(`HTML + JS + CSS: ${sum(code, "brotli")} B Brotli (${sum(code, "raw")} B raw)`);
 console.log(`fonts: ${sum(fonts, "brotli")} B Brotli (${fonts.length} files)`);
+console.log(`first load: ${sum(code, "brotli") + sum(fonts, "brotli")} B Brotli, fonts included`);

@@ -546,8 +546,9 @@ bool GtkShell::may_navigate_to(const char* uri) const {
 GtkWidget* GtkShell::first_window() const {
     if (config_.windows.empty())
         return nullptr;
+    // While a window is being built its entry is still empty.
     const auto found = windows_.find(config_.windows.front().label);
-    return found == windows_.end() ? nullptr : found->second->widget();
+    return found == windows_.end() || !found->second ? nullptr : found->second->widget();
 }
 
 void GtkShell::forget(const std::string& label) {

@@ -3,6 +3,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
+import { ringsClippedBy } from "./support/focus-ring";
 import { pagesServiceUrl } from "./support/service-route";
 
 const app = useApp({ service: "demo" });
@@ -129,20 +130,7 @@ describe("the memories page", () => {
 
     await page.keyboard.press("Enter");
     await page.getByText("Loading details...").waitFor({ state: "detached" });
-    // The trail's row scrolls sideways and so clips; a ring is 4 px outside its control.
-    const clipped = await trail(page).evaluate((row) => {
-      const inside = row.getBoundingClientRect();
-      return [...row.querySelectorAll("button")].filter((control, index) => {
-        const box = control.getBoundingClientRect();
-        const ring = 4 - 0.5;
-        return (
-          box.top - ring < inside.top ||
-          box.bottom + ring > inside.bottom ||
-          (index === 0 && box.left - ring < inside.left)
-        );
-      }).length;
-    });
-    expect(clipped).toBe(0);
+    expect(await ringsClippedBy(trail(page))).toBe(0);
   });
 
   it("wraps a title and summary without spaces inside the card", async () => {

@@ -5,6 +5,7 @@ import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import type { SearchResponse } from "../src/client";
 import { useApp } from "./support/app";
+import { ringsClippedBy } from "./support/focus-ring";
 
 const app = useApp({ service: "demo" });
 
@@ -129,5 +130,13 @@ describe("the timeline page against the sample service", () => {
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("Enter");
     await page.getByRole("heading", { level: 2 }).waitFor();
+  });
+
+  it("leaves room in the sideways row of priorities for a focused chip's whole ring", async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/timeline"));
+    const row = page.getByRole("group", { name: "Priorities" });
+    await row.getByRole("button").first().focus();
+    expect(await ringsClippedBy(row)).toBe(0);
   });
 });

@@ -8,13 +8,15 @@ export function PriorityBar({ onPrioritySearch }: { onPrioritySearch: (id: strin
   const row = useRef<HTMLDivElement>(null);
   const [fades, updateFades] = useEdgeFades(row);
   return (
-    <div className="relative w-full">
+    // The row scrolls, so it clips: 4 px of room inside it (given back outside) keep a chip's
+    // focus ring whole; the fades cover that room too, so nothing shows unfaded beyond them.
+    <div className="relative -m-1">
       <div
         ref={row}
         role="group"
         aria-label="Priorities"
         onScroll={updateFades}
-        className="scrollbar-hidden flex gap-3 overflow-x-auto"
+        className="scrollbar-hidden flex gap-3 overflow-x-auto p-1"
       >
         {PRIORITIES.map((priority) => (
           <PriorityCard key={priority.id} priority={priority} onSearch={onPrioritySearch} />

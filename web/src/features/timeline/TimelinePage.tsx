@@ -1,4 +1,6 @@
 import { useRef } from "react";
+import { clearOfBottomDock } from "../../components/ui/BottomDock";
+import { cx } from "../../lib/cx";
 import { BreadcrumbNav, SearchDock, TrailContent, useDetailTrail } from "../memories";
 import { PriorityBar } from "./PriorityBar";
 import { TimelineView } from "./TimelineView";
@@ -21,7 +23,7 @@ export function TimelinePage() {
       <div
         ref={region}
         tabIndex={-1}
-        className="h-full overflow-y-auto px-8 pb-32 outline-none"
+        className={cx("h-full overflow-y-auto px-8 pb-32 outline-none", clearOfBottomDock)}
         data-timeline-content
       >
         <div className="mx-auto flex min-h-full w-full max-w-page flex-col gap-6">

@@ -98,6 +98,89 @@ describe("notes on a memory", () => {
     expect(await notes(page).getByText("(1)").count()).toBe(1);
   });
 
+  it("draws task items as rows and keeps the line being typed clear of the search dock", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+    page.setDefaultTimeout(15_000);
+    await openMemory(page);
+    await notes(page).getByRole("button", { name: "Add Note" }).click();
+    const note = surface(page).last();
+    await note.click();
+    const toolbar = notes(page).getByRole("toolbar", { name: "Formatting" }).last();
+    await toolbar.getByRole("button", { name: "Lists" }).click();
+    await page.getByRole("menuitemradio", { name: "Task list" }).click();
+    await page.keyboard.type("Book the room");
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("Send the agenda");
+
+    // Box and text side by side on one row, the box level with the text's first line.
+    const rows = await note.locator("ul[data-type='taskList'] > li").evaluateAll((items) =>
+      items.map((item) => {
+        const box = item.querySelector("label")!.getBoundingClientRect();
+        const text = item.querySelector("div")!.getBoundingClientRect();
+        return { beside: box.right <= text.left, drop: box.top - text.top, size: box.width };
+      }),
+    );
+    expect(rows).toHaveLength(2);
+    for (const row of rows) {
+      expect(row.beside).toBe(true);
+      expect(row.drop).toBeGreaterThanOrEqual(0);
+      expect(row.drop).toBeLessThanOrEqual(8);
+      expect(row.size).toBe(16);
+    }
+
+    // Line after line down the page, then a note added below them all: the line being typed,
+    // and the new note's first, stay above the dock rather than scrolled only to the edge.
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    const dockTop = (await page.locator("[data-bottom-dock]").boundingBox())!.y;
+    const caretBottom = () =>
+      page.evaluate(() => window.getSelection()!.getRangeAt(0).getBoundingClientRect().bottom);
+    for (let line = 1; line <= 24; line++) {
+      await page.keyboard.type(`line ${line}`);
+      await page.keyboard.press("Enter");
+      expect(await caretBottom()).toBeLessThanOrEqual(dockTop);
+    }
+    const added = surface(page).count();
+    await notes(page).getByRole("button", { name: "Add Note" }).click();
+    await expect.poll(() => surface(page).count()).toBe((await added) + 1);
+    await expect
+      .poll(() => page.evaluate(() => document.activeElement?.closest("[data-note]") !== null))
+      .toBe(true);
+    expect(await caretBottom()).toBeLessThanOrEqual(dockTop);
+  });
+
+  it("keeps highlighted text and the header row's columns readable in the dark theme", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
+    page.setDefaultTimeout(15_000);
+    await page.addInitScript(() => window.localStorage.setItem("theme", "dark"));
+    await openMemory(page);
+    await notes(page).getByRole("button", { name: "Add Note" }).click();
+    const note = surface(page).last();
+    await note.click();
+    await page.keyboard.type("Marked");
+    await page.keyboard.press("Control+a");
+    const toolbar = notes(page).getByRole("toolbar", { name: "Formatting" }).last();
+    await toolbar.getByRole("button", { name: "Highlight text" }).click();
+    await page.getByRole("button", { name: "Yellow" }).click();
+    await page.keyboard.press("End");
+    await page.keyboard.press("Enter");
+    await toolbar.getByRole("button", { name: "Insert table" }).click();
+
+    // In the dark theme the pale highlight under the light text, and `border` equal to the
+    // header's `muted`, would leave the text and the columns invisible.
+    const looks = await note.evaluate((surface) => {
+      const style = (selector: string) => getComputedStyle(surface.querySelector(selector)!);
+      return {
+        text: getComputedStyle(surface).color,
+        marked: style("mark").color,
+        header: style("th").backgroundColor,
+        column: style("th").borderRightColor,
+      };
+    });
+    expect(looks.marked).not.toBe(looks.text);
+    expect(looks.column).not.toBe(looks.header);
+  });
+
   it("deletes a note only when the dialog is accepted", async () => {
     const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
     page.setDefaultTimeout(15_000);

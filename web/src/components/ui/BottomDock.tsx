@@ -7,6 +7,9 @@ import { cx } from "../../lib/cx";
  */
 export const clearOfBottomDock = "scroll-pb-40";
 
+/** The same room in pixels, for what scrolls itself into view (an editor's caret). */
+export const bottomDockClearancePx = 160;
+
 /**
  * Pinned to the bottom of the page region, over the content: a band that fades the content out
  * and lets presses through to it, then a strip in `background` holding the dock's box.

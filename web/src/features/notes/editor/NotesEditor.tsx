@@ -1,4 +1,5 @@
 import { EditorContent, useEditor } from "@tiptap/react";
+import { bottomDockClearancePx } from "../../../components/ui/BottomDock";
 import { useEffect, useMemo, useState } from "react";
 import { cx } from "../../../lib/cx";
 import type { Note } from "../model/note";
@@ -26,6 +27,13 @@ export interface NotesEditorProps {
 
 const ignore = () => {};
 
+// Notes sit on pages with a search dock over their bottom: the caret is kept above it and its
+// fade (a filter chip makes the dock taller), not scrolled only as far as the window's edge,
+// where the dock hides the line being typed.
+const dockRoom = bottomDockClearancePx + 32;
+const clearOfDock = { top: 5, right: 5, bottom: dockRoom, left: 5 };
+const clearOfDockThreshold = { top: 0, right: 0, bottom: dockRoom, left: 0 };
+
 /** One note: its editing surface, the toolbar that unfolds over it, and its delete button. */
 export function NotesEditor({
   note,
@@ -46,7 +54,11 @@ export function NotesEditor({
     // The surface is made once the note is on screen; until then no toolbar shows.
     immediatelyRender: false,
     autofocus: autoFocus ? "end" : false,
-    editorProps: { attributes: { class: "notes-content", "aria-label": "Note" } },
+    editorProps: {
+      attributes: { class: "notes-content", "aria-label": "Note" },
+      scrollMargin: clearOfDock,
+      scrollThreshold: clearOfDockThreshold,
+    },
     onUpdate: ({ editor }) => save(noteSnapshot(editor.state.doc)),
   });
 

@@ -25,6 +25,7 @@ foreach(case
     LocalStorageSurvivesARestart
     ExternalLinksGoToTheSystemOpener
     DragRegionsMoveTheWindow
+    PageDialogsAreTheProgramsOwn
     APageOfAnotherOriginGetsNoAnswer
     OnlyTheMainFrameHoldsADocument)
   tavren_add_desktop_test(host.desktop.Foundation.${case} tavren_foundation_desktop_tests

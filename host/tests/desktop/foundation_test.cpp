@@ -202,6 +202,40 @@ TEST_F(Desktop, DragRegionsMoveTheWindow) {
         << (after ? after->y : 0);
 }
 
+// confirm() and prompt() are the program's own dialogs, titled with its name over its window:
+// Enter accepts, Escape cancels, and a prompt hands back what was typed.
+TEST_F(Desktop, PageDialogsAreTheProgramsOwn) {
+    const auto window = start(probe_binary(), "Tavren", "probe");
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(printed("ready"));
+    const auto id = std::to_string(window);
+    const auto dialog = [&] {
+        ::Window found = 0;
+        wait_until([&] {
+            for (auto w : x_.find("com.tavren.app", "Tavren"))
+                if (w != window)
+                    found = w;
+            return found != 0;
+        });
+        return found;
+    };
+    const auto answer = [&](const char* key, std::vector<std::string> keys, const char* said) {
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", id}));
+        ASSERT_TRUE(xdotool({"key", key}));
+        const auto shown = dialog();
+        ASSERT_NE(shown, 0u) << "no dialog for " << key;
+        ASSERT_TRUE(wait_until([&] { return x_.active() == shown; }));
+        keys.insert(keys.begin(), "key");
+        ASSERT_TRUE(xdotool(keys));
+        EXPECT_TRUE(printed(said)) << child_->out();
+        EXPECT_TRUE(wait_until([&] { return x_.find("com.tavren.app", "Tavren").size() == 1; }));
+    };
+    answer("c", {"Return"}, "confirm: true");
+    answer("c", {"Escape"}, "confirm: false");
+    answer("p", {"End", "a", "b", "Return"}, R"(prompt: "https://ab")");
+    answer("p", {"Escape"}, "prompt: null");
+}
+
 TEST_F(Desktop, APageOfAnotherOriginGetsNoAnswer) {
     const auto window = start(probe_binary(), "Tavren", "probe");
     ASSERT_NE(window, 0u);

@@ -12,6 +12,7 @@
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/glib_ptr.hpp"
+#include "platform/gtk/script_dialogs.hpp"
 #include "platform/gtk/single_instance.hpp"
 #include "platform/gtk/wayland.hpp"
 #include "platform/gtk/window_outline.hpp"
@@ -203,6 +204,7 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     }
     connect(view_, "decide-policy", +on_decide_policy, this);
     connect(view_, "create", +on_create, this);
+    use_own_script_dialogs(view_, shell_.config().product_name);
     connect(view_, "button-press-event", +on_button, this);
     connect(view_, "button-release-event", +on_button, this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));

@@ -56,6 +56,7 @@ class PortalShortcuts final : public GlobalShortcuts {
     }
 
     Result unregister_all() override {
+        ++generation_;  // answers still on their way belong to what is being removed
         close_session();
         handler_ = nullptr;
         return {};

@@ -81,12 +81,10 @@ class WaylandSession : public testing::Test {
             << weston_->err();
     }
 
+    // home_.env() already points XDG_RUNTIME_DIR at runtime_, where the bus and compositor live.
     std::vector<std::string> session_env() const {
         auto env = home_.env();
-        // env() names its own runtime directory; this one holds the bus and the compositor.
-        std::erase_if(env, [](const auto& v) { return v.starts_with("XDG_RUNTIME_DIR="); });
-        env.insert(env.end(), {"XDG_RUNTIME_DIR=" + runtime_.string(),
-                               "DBUS_SESSION_BUS_ADDRESS=" + bus_address_,
+        env.insert(env.end(), {"DBUS_SESSION_BUS_ADDRESS=" + bus_address_,
                                "WAYLAND_DISPLAY=tavren-test", "DISPLAY=", "NO_AT_BRIDGE=1"});
         return env;
     }

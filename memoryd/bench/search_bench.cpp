@@ -11,10 +11,10 @@
 
 #include <httplib.h>
 
-#include "demo_data.hpp"
-#include "search.hpp"
-#include "server.hpp"
-#include "store.hpp"
+#include "demo/demo_data.hpp"
+#include "engine/search.hpp"
+#include "engine/store.hpp"
+#include "http/server.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "http_parser.hpp"
-#include "params.hpp"
-#include "search.hpp"
-#include "text.hpp"
+#include "engine/search.hpp"
+#include "engine/text.hpp"
+#include "service/params.hpp"
+#include "service/query_string.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view query(reinterpret_cast<const char*>(data), size);

@@ -5,9 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "demo_data.hpp"
-#include "http_parser.hpp"
-#include "routes.hpp"
+#include "demo/demo_data.hpp"
+#include "http/front_door.hpp"
+#include "http/http_message.hpp"
+#include "http/http_parser.hpp"
 
 namespace {
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         const memoryd::HttpResponse response =
-            memoryd::handle_request(*service().context, parsed.request);
+            memoryd::answer_request(*service().context, parsed.request);
         if (response.status < 200 || response.status > 599) {
             std::abort();
         }

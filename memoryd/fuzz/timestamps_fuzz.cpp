@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "timestamps.hpp"
+#include "engine/timestamps.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

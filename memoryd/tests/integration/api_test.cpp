@@ -1,8 +1,8 @@
 // The answers of every endpoint, against a running memoryd with its demo data.
 #include <gtest/gtest.h>
 
+#include "engine/timestamps.hpp"
 #include "service_fixture.hpp"
-#include "timestamps.hpp"
 
 namespace memoryd {
 namespace {

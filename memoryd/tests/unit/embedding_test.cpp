@@ -1,4 +1,4 @@
-#include "embedding.hpp"
+#include "engine/embedding.hpp"
 
 #include <cmath>
 

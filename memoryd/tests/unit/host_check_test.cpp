@@ -1,4 +1,4 @@
-#include "routes.hpp"
+#include "http/host_rule.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "images.hpp"
+#include "engine/images.hpp"
 
 #include <gtest/gtest.h>
 

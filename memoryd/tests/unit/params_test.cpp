@@ -1,4 +1,4 @@
-#include "params.hpp"
+#include "service/params.hpp"
 
 #include <gtest/gtest.h>
 

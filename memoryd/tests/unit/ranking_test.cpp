@@ -1,4 +1,4 @@
-#include "ranking.hpp"
+#include "engine/ranking.hpp"
 
 #include <cmath>
 #include <limits>

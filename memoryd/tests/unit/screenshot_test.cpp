@@ -1,4 +1,4 @@
-#include "screenshot.hpp"
+#include "demo/screenshot.hpp"
 
 #include <gtest/gtest.h>
 

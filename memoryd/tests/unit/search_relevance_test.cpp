@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "demo_data.hpp"
-#include "search.hpp"
-#include "store.hpp"
+#include "demo/demo_data.hpp"
+#include "engine/search.hpp"
+#include "engine/store.hpp"
 
 namespace memoryd {
 namespace {

@@ -1,12 +1,12 @@
-#include "store.hpp"
+#include "engine/store.hpp"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "demo_data.hpp"
-#include "search.hpp"
-#include "text.hpp"
+#include "demo/demo_data.hpp"
+#include "engine/search.hpp"
+#include "engine/text.hpp"
 
 namespace memoryd {
 namespace {

@@ -1,4 +1,4 @@
-#include "timestamps.hpp"
+#include "engine/timestamps.hpp"
 
 #include <limits>
 

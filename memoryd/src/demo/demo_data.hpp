@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model.hpp"
+#include "engine/model.hpp"
 
 namespace memoryd {
 

@@ -1,6 +1,6 @@
 #include "cors.hpp"
 
-#include "text.hpp"
+#include "engine/text.hpp"
 
 #include <algorithm>
 #include <array>

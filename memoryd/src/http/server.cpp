@@ -21,8 +21,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/text.hpp"
+#include "front_door.hpp"
+#include "http_message.hpp"
 #include "http_parser.hpp"
-#include "text.hpp"
 
 namespace memoryd {
 namespace {
@@ -363,7 +365,7 @@ class HttpServer::Loop {
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            const HttpResponse response = handle_request(server_.context_, job.request);
+            const HttpResponse response = answer_request(server_.context_, job.request);
             if (server_.verbose_) {
                 std::cerr << "memoryd: " + job.request.method + ' ' + job.request.target + ' ' +
                                  std::to_string(response.status) + '\n';

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model.hpp"
+#include "engine/model.hpp"
 
 namespace memoryd {
 

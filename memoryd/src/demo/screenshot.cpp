@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text.hpp"
+#include "engine/text.hpp"
 
 namespace memoryd {
 namespace {

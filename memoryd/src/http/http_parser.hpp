@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "http_message.hpp"
+#include "service/message.hpp"
 
 namespace memoryd {
 
@@ -26,11 +26,5 @@ struct ParsedRequest {
 // Reads a request head from the start of `buffer`: complete once its empty line arrived,
 // incomplete while it may still grow within the limits, failed otherwise.
 ParsedRequest parse_request(std::string_view buffer, const RequestLimits& limits = {});
-
-// "%41+b" -> "A b" when `plus_is_space`; malformed escapes stay as written.
-std::string percent_decode(std::string_view text, bool plus_is_space);
-
-// The parameters of a query string ("a=1&b=&c"), decoded, in a multimap.
-QueryParams::Map parse_query(std::string_view query);
 
 }  // namespace memoryd

@@ -11,6 +11,7 @@
 
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/compat.hpp"
+#include "platform/gtk/compositing.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 #include "platform/gtk/script_dialogs.hpp"
 #include "platform/gtk/single_instance.hpp"
@@ -115,8 +116,11 @@ class GtkWindowImpl final : public Window {
 
 class GtkShell final : public Shell {
   public:
-    GtkShell(Opener& opener, std::vector<std::string> extra_navigable_origins)
-        : opener_(opener), extra_navigable_origins_(std::move(extra_navigable_origins)) {}
+    GtkShell(Opener& opener, std::vector<std::string> extra_navigable_origins,
+             Compositing compositing)
+        : opener_(opener),
+          extra_navigable_origins_(std::move(extra_navigable_origins)),
+          compositing_(compositing) {}
     ~GtkShell() override { destroy_windows(); }
 
     Result run(ShellConfig config) override;
@@ -134,6 +138,7 @@ class GtkShell final : public Shell {
     // The toplevel of the first window the application declared, while it is open.
     GtkWidget* first_window() const;
     WebKitWebView* warm_view() const { return warm_view_.get(); }
+    Compositing compositing() const { return compositing_; }
     void forget(const std::string& label);
 
   protected:
@@ -148,6 +153,7 @@ class GtkShell final : public Shell {
 
     Opener& opener_;
     std::vector<std::string> extra_navigable_origins_;
+    Compositing compositing_;
     ShellConfig config_;
     GObjectPtr<WebKitWebContext> web_context_;
     // A web view in no window, holding a started web process of the program's own origin.
@@ -160,6 +166,13 @@ class GtkShell final : public Shell {
 };
 
 // --- windows -------------------------------------------------------------------------------
+
+void set_compositing(WebKitWebView* view, Compositing compositing) {
+    webkit_settings_set_hardware_acceleration_policy(
+        webkit_web_view_get_settings(view), compositing == Compositing::on
+                                                ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
 
 GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties)
     : shell_(shell),
@@ -198,6 +211,9 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
             WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", shell_.web_context(),
                                          "user-content-manager", content_.get(), nullptr));
     }
+    // A transparent window's view joins the process started ahead in the warm view, and a view
+    // there paints nothing at all without compositing: it keeps it.
+    set_compositing(view_, properties_.transparent ? Compositing::on : shell_.compositing());
     if (properties_.transparent) {
         const GdkRGBA clear{0, 0, 0, 0};
         webkit_web_view_set_background_color(view_, &clear);
@@ -579,10 +595,10 @@ std::expected<Backend, std::string> create_backend(const std::string& identifier
     gdk_set_program_class(identifier.c_str());
     Backend backend;
     backend.opener = options.opener ? std::move(options.opener) : create_gio_opener();
-    backend.shell =
-        std::make_unique<GtkShell>(*backend.opener, std::move(options.extra_navigable_origins));
     // The session decides, not the build: GTK takes Wayland where it can and X11 otherwise.
     GdkDisplay* display = gdk_display_get_default();
+    backend.shell = std::make_unique<GtkShell>(
+        *backend.opener, std::move(options.extra_navigable_origins), choose_compositing(display));
     if (GDK_IS_X11_DISPLAY(display)) {
         backend.global_shortcuts = create_x11_global_shortcuts();
         backend.workspace = create_x11_workspace();

@@ -29,6 +29,15 @@ std::string system_error(std::string_view what, const std::filesystem::path& fil
     return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
 }
 
+// True when the file's last byte (before `end`) is not a line feed. An unreadable last byte
+// counts as mid-line: an extra line feed costs a reader one empty line, a missing one a capture.
+bool ends_mid_line(int fd, off_t end) {
+    if (end <= 0)
+        return false;
+    char last = '\n';
+    return ::pread(fd, &last, 1, end - 1) != 1 || last != '\n';
+}
+
 }  // namespace
 
 void capture_memory(std::string_view content, std::ostream& out) {
@@ -59,7 +68,11 @@ platform::Result CaptureLog::append(std::string_view text,
         return std::unexpected("cannot create " + dir->string() + ": " + error.message());
 
     const auto file = *dir / captures_file_name;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Read access only serves to look at the last byte: a file the user made write-only is
+    // still appended to.
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return std::unexpected(system_error("cannot open", file));
     // A write cut short is taken back, so the file never holds half a line.
@@ -72,7 +85,10 @@ platform::Result CaptureLog::append(std::string_view text,
         ::close(fd);
         return std::unexpected(failure);
     };
-    const auto record = capture_record(text, at);
+    // A run killed in the middle of a write can still have left half a line at the end; the
+    // new record starts on a line of its own, so it is not swallowed by that fragment.
+    std::string record = ends_mid_line(fd, start) ? "\n" : "";
+    record += capture_record(text, at);
     std::string_view rest = record;
     while (!rest.empty()) {
         const auto written = ::write(fd, rest.data(), rest.size());

@@ -75,6 +75,25 @@ TEST(CaptureLog, KeepsEveryCaptureReadableInAPrivateFile) {
                                               texts[3]}));
 }
 
+// A run killed in the middle of a write leaves half a record with no line feed; the next
+// capture must not be glued onto it, or both become one line that no reader can parse.
+TEST(CaptureLog, StartsOnALineOfItsOwnAfterATornTail) {
+    testing_support::ScratchDir scratch;
+    const auto dir = scratch.path();
+    const CaptureLog log(
+        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    const auto at = sys_days{2026y / 12 / 18};
+    const auto whole = capture_record("before", at);
+    for (const std::string torn : {"", "{\"text\":\"half a thou", "\n"}) {
+        testing_support::write_text(dir / "captures.jsonl", whole + torn);
+        ASSERT_TRUE(log.append("after", at));
+        EXPECT_EQ(testing_support::read_text(dir / "captures.jsonl"),
+                  whole + torn + (torn.empty() || torn.ends_with('\n') ? "" : "\n") +
+                      capture_record("after", at))
+            << torn;
+    }
+}
+
 TEST(CaptureLog, SaysWhyItCouldNotKeepACapture) {
     testing_support::ScratchDir scratch;
     testing_support::write_text(scratch.path() / "file", "");
@@ -90,6 +109,18 @@ TEST(CaptureLog, SaysWhyItCouldNotKeepACapture) {
     });
     EXPECT_EQ(homeless.append("x", system_clock::now()),
               platform::Result(std::unexpected("no home")));
+
+    // The file a directory, and a full disk (the file a link to /dev/full).
+    const auto dir = scratch.path() / "data";
+    const CaptureLog log(
+        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    std::filesystem::create_directories(dir / "captures.jsonl");
+    EXPECT_EQ(log.append("x", system_clock::now()).error(),
+              "cannot open " + (dir / "captures.jsonl").string() + ": Is a directory");
+    std::filesystem::remove(dir / "captures.jsonl");
+    std::filesystem::create_symlink("/dev/full", dir / "captures.jsonl");
+    EXPECT_EQ(log.append("x", system_clock::now()).error(),
+              "cannot write to " + (dir / "captures.jsonl").string() + ": No space left on device");
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ std::expected<nlohmann::json, std::string> parse_store(std::string_view text) {
     return parsed;
 }
 
-KvStore::KvStore(std::filesystem::path file) : file_(std::move(file)) {
+KvStore::KvStore(std::filesystem::path file)
+    : file_(std::move(file)), found_unreadable_(std::chrono::system_clock::now()) {
     auto target = store_target(file_);
     if (!target) {
         unreadable_ = target.error();
@@ -110,7 +111,7 @@ std::filesystem::path KvStore::target() const {
 }
 
 std::filesystem::path KvStore::unreadable_copy() const {
-    return tavren::unreadable_copy(target());
+    return kept_as_.value_or(tavren::unreadable_copy(target(), found_unreadable_));
 }
 
 std::optional<nlohmann::json> KvStore::get(std::string_view key) const {
@@ -127,8 +128,10 @@ void KvStore::set(const std::string& key, nlohmann::json value) {
 platform::Result KvStore::save() {
     const auto file = target();
     if (unreadable_) {
-        if (auto kept = keep_aside(file); !kept)
+        auto kept = keep_aside(file, found_unreadable_);
+        if (!kept)
             return std::unexpected("cannot save " + file_.string() + ": " + kept.error());
+        kept_as_ = *kept;
         unreadable_.reset();
     }
     return replace_store_file(

@@ -1,6 +1,7 @@
 // JSON key-value stores in the application data directory, one file per store.
 #pragma once
 
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -37,15 +38,16 @@ class KvStore {
     // Writes the whole store now, through symbolic links to the file they name. The file is
     // replaced atomically (temporary file beside it, then rename), so a crash mid-save leaves
     // either the old or the new contents, never a truncated file. A file that could not be
-    // loaded is first moved to "<file>.unreadable", so no save loses what the store could not
-    // read. On failure the in-memory values stay as they are.
+    // loaded is first moved to a copy of its own ("<file>.<UTC time>.unreadable", never over
+    // an earlier copy), so no save loses what the store could not read. On failure the
+    // in-memory values stay as they are.
     platform::Result save();
 
     const std::filesystem::path& file() const { return file_; }
     // Why the existing file could not be loaded; nullopt when it loaded, did not exist, or has
     // since been kept aside by a save.
     const std::optional<std::string>& unreadable() const { return unreadable_; }
-    // Where a save keeps the unreadable file.
+    // Where the next save keeps the unreadable file; once a save has kept it, where it went.
     std::filesystem::path unreadable_copy() const;
 
   private:
@@ -54,6 +56,9 @@ class KvStore {
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
     std::optional<std::string> unreadable_;
+    // When the file was found unreadable: the time its copy is named after.
+    std::chrono::system_clock::time_point found_unreadable_{};
+    std::optional<std::filesystem::path> kept_as_;
 };
 
 // Every open of the same name yields the same in-memory store for as long as the registry

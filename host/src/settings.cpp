@@ -52,11 +52,11 @@ platform::Result save_settings(App& app, const Settings& settings) {
         return std::unexpected(store.error());
     (*store)->set(std::string(settings_key), settings_to_json(settings));
     const bool keeps_unreadable = (*store)->unreadable().has_value();
-    const auto copy = (*store)->unreadable_copy();
     if (auto saved = (*store)->save(); !saved)
         return saved;
     if (keeps_unreadable) {
-        std::cerr << "Kept the unreadable settings file as " << copy.string() << std::endl;
+        std::cerr << "Kept the unreadable settings file as " << (*store)->unreadable_copy().string()
+                  << std::endl;
     }
     // Not reported: the text is stored either way, and a text that does not register leaves
     // no shortcut active until the next good one.

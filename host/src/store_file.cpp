@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <system_error>
 
 namespace tavren {
@@ -179,19 +181,69 @@ void remove_stale_temporaries(const fs::path& file) {
     }
 }
 
-fs::path unreadable_copy(const fs::path& file) {
+namespace {
+
+std::string utc_stamp(std::chrono::system_clock::time_point at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm utc{};
+    char text[32] = "00000000T000000Z";
+    if (::gmtime_r(&seconds, &utc) != nullptr)
+        std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+fs::path numbered_copy(const fs::path& file, const std::string& stamp, int number) {
     fs::path copy = file;
-    copy += ".unreadable";
+    copy += "." + stamp + (number > 1 ? "-" + std::to_string(number) : "") + ".unreadable";
     return copy;
 }
 
-platform::Result keep_aside(const fs::path& file) {
-    const auto copy = unreadable_copy(file);
-    if (::rename(file.c_str(), copy.c_str()) != 0 && errno != ENOENT) {
+// Enough for every copy a person could make by hand within one second.
+constexpr int max_copies_per_second = 1000;
+
+}  // namespace
+
+fs::path unreadable_copy(const fs::path& file, std::chrono::system_clock::time_point found) {
+    const auto stamp = utc_stamp(found);
+    for (int number = 1; number < max_copies_per_second; ++number) {
+        const auto copy = numbered_copy(file, stamp, number);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(copy, error)))
+            return copy;
+    }
+    return numbered_copy(file, stamp, max_copies_per_second);
+}
+
+std::expected<std::optional<fs::path>, std::string> keep_aside(
+    const fs::path& file, std::chrono::system_clock::time_point found) {
+    const auto stamp = utc_stamp(found);
+    const auto failed = [&](const fs::path& copy) {
         return std::unexpected("cannot keep the unreadable " + file.string() + " as " +
                                copy.string() + ": " + errno_text(errno));
+    };
+    for (int number = 1; number <= max_copies_per_second; ++number) {
+        const auto copy = numbered_copy(file, stamp, number);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
+            return copy;
+        if (errno == ENOENT)
+            return std::nullopt;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return failed(copy);
+        // A file system that cannot promise not to replace: look first, which is as good as it
+        // gets there (only this program writes beside its store).
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(copy, error)))
+            continue;
+        if (::rename(file.c_str(), copy.c_str()) == 0)
+            return copy;
+        if (errno == ENOENT)
+            return std::nullopt;
+        return failed(copy);
     }
-    return {};
+    errno = EEXIST;
+    return failed(numbered_copy(file, stamp, max_copies_per_second));
 }
 
 }  // namespace tavren

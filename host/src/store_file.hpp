@@ -2,6 +2,7 @@
 // it cannot be, replaced atomically, and cleared of the debris a killed save leaves behind.
 #pragma once
 
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <optional>
@@ -29,9 +30,15 @@ platform::Result replace_store_file(const std::filesystem::path& file, std::stri
 // Removes the temporary files that saves of `file` killed before their rename left behind.
 void remove_stale_temporaries(const std::filesystem::path& file);
 
-// Moves the file aside to "<file>.unreadable" (replacing an older copy); a file already gone
-// is not an error.
-platform::Result keep_aside(const std::filesystem::path& file);
-std::filesystem::path unreadable_copy(const std::filesystem::path& file);
+// Where an unreadable `file`, found so at `found`, is kept: "<file>.<UTC time>.unreadable"
+// (e.g. "settings.json.20261218T231044Z.unreadable"), or, while that name is taken, the same
+// with "-2", "-3", ... after the time, so no copy ever replaces an earlier one.
+std::filesystem::path unreadable_copy(const std::filesystem::path& file,
+                                      std::chrono::system_clock::time_point found);
+
+// Moves the file aside to its unreadable copy without replacing anything there, and says
+// where it went; a file already gone is not an error (nothing is kept then).
+std::expected<std::optional<std::filesystem::path>, std::string> keep_aside(
+    const std::filesystem::path& file, std::chrono::system_clock::time_point found);
 
 }  // namespace tavren

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <set>
 
 #include "scratch_dir.hpp"
@@ -73,23 +74,26 @@ TEST_P(UnreadableFile, IsKeptAsideOnceBeforeASaveReplacesIt) {
     ASSERT_TRUE(store.unreadable());
     EXPECT_NE(store.unreadable()->find(c.reason), std::string::npos) << *store.unreadable();
     EXPECT_EQ(fs::symlink_status(file).type(), before);
-    EXPECT_EQ(store.unreadable_copy(), root_ / "s.json.unreadable");
+    const auto copy = store.unreadable_copy();
+    EXPECT_EQ(copy.parent_path(), root_);
+    EXPECT_TRUE(std::regex_match(copy.filename().string(),
+                                 std::regex(R"(s\.json\.\d{8}T\d{6}Z\.unreadable)")))
+        << copy;
 
     store.set("a", true);
     ASSERT_TRUE(store.save());
-    EXPECT_EQ(fs::symlink_status(root_ / "s.json.unreadable").type(), before);
+    EXPECT_EQ(store.unreadable_copy(), copy);
+    EXPECT_EQ(fs::symlink_status(copy).type(), before);
     EXPECT_EQ(nlohmann::json::parse(read_text(file)), (nlohmann::json{{"a", true}}));
     EXPECT_FALSE(store.unreadable());
 
     const auto kept =
-        fs::symlink_status(root_ / "s.json.unreadable").type() == fs::file_type::regular
-            ? read_text(root_ / "s.json.unreadable")
-            : std::string();
+        fs::symlink_status(copy).type() == fs::file_type::regular ? read_text(copy) : std::string();
     store.set("a", false);
     ASSERT_TRUE(store.save());
     EXPECT_EQ(nlohmann::json::parse(read_text(file)), (nlohmann::json{{"a", false}}));
     if (!kept.empty()) {
-        EXPECT_EQ(read_text(root_ / "s.json.unreadable"), kept);
+        EXPECT_EQ(read_text(copy), kept);
     }
 }
 
@@ -129,22 +133,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "Too many levels of symbolic links"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(KvStoreTest, KeepingAsideReplacesAnOlderCopyOrRefusesToSave) {
-    write_text(root_ / "s.json", "garbage, second time");
-    write_text(root_ / "s.json.unreadable", "garbage, first time");
-    KvStore store(root_ / "s.json");
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(read_text(root_ / "s.json.unreadable"), "garbage, second time");
+// Damaged again and again within the same second: every damaged file keeps a copy of its own.
+TEST_F(KvStoreTest, EveryUnreadableFileKeepsACopyOfItsOwn) {
+    std::set<std::string> copies;
+    for (const std::string text : {"garbage, first time", "garbage, second time", "third"}) {
+        write_text(root_ / "s.json", text);
+        KvStore store(root_ / "s.json");
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(read_text(store.unreadable_copy()), text);
+        copies.insert(store.unreadable_copy().filename().string());
+    }
+    EXPECT_EQ(copies.size(), 3u);
+    for (const auto& name : copies)
+        EXPECT_TRUE(
+            std::regex_match(name, std::regex(R"(s\.json\.\d{8}T\d{6}Z(-[23])?\.unreadable)")))
+            << name;
 
-    // Nothing can be put where the copy goes: the file stays as it was and the save fails.
-    write_text(root_ / "t.json", "garbage");
-    fs::create_directories(root_ / "t.json.unreadable" / "full");
-    KvStore blocked(root_ / "t.json");
+    // No copy can be made (its name would be longer than a file name may be): the file stays
+    // as it was and the save fails.
+    const std::string long_name = std::string(240, 'n') + ".json";
+    write_text(root_ / long_name, "garbage");
+    KvStore blocked(root_ / long_name);
     blocked.set("a", 1);
     const auto saved = blocked.save();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().find("cannot keep the unreadable"), std::string::npos) << saved.error();
-    EXPECT_EQ(read_text(root_ / "t.json"), "garbage");
+    EXPECT_EQ(read_text(root_ / long_name), "garbage");
 }
 
 TEST_F(KvStoreTest, OpeningRemovesWhatKilledSavesLeftBehind) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "scratch_dir.hpp"
 
@@ -92,26 +93,31 @@ TEST_F(SettingsTest, SaveStoresRegistersAndKeepsOtherKeys) {
     EXPECT_EQ(registered(), std::vector<std::string>{"Control+Space"});
 }
 
-// A file that cannot be read is never lost without a word: start-up says which, why and
-// what is in use, and the save that replaces it keeps it aside first.
+// A file that cannot be read is never lost without a word: start-up says which, why, what is
+// in use and where the next save keeps it, and that save keeps it there first.
 TEST_F(SettingsTest, UnreadableFileIsReportedAndKeptBeforeTheSave) {
     store_file("not json at all");
     const auto file = (dir_ / "settings.json").string();
     testing::internal::CaptureStderr();
     ASSERT_TRUE(register_stored_shortcut(app_));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Unreadable settings file: " + file +
-                  ": not valid JSON: parse error at line 1, column 2: syntax error while parsing "
-                  "value - invalid literal; last read: 'no'; the default shortcut "
-                  "Command+Option+N is in use, and the next save keeps the file as " +
-                  file + ".unreadable\n");
+    const auto said = testing::internal::GetCapturedStderr();
+    const std::string announced_start =
+        "Unreadable settings file: " + file +
+        ": not valid JSON: parse error at line 1, column 2: syntax error while parsing "
+        "value - invalid literal; last read: 'no'; the default shortcut "
+        "Command+Option+N is in use, and the next save keeps the file as ";
+    ASSERT_TRUE(said.starts_with(announced_start)) << said;
+    const auto copy = said.substr(announced_start.size(), said.size() - announced_start.size() - 1);
+    EXPECT_TRUE(
+        std::regex_match(copy, std::regex(".*/settings\\.json\\.\\d{8}T\\d{6}Z\\.unreadable")))
+        << copy;
     EXPECT_EQ(registered(), std::vector<std::string>{"Super+Alt+KeyN"});
 
     testing::internal::CaptureStderr();
     ASSERT_TRUE(save_settings(app_, {"Command+Option+N"}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Kept the unreadable settings file as " + file + ".unreadable\n");
-    EXPECT_EQ(testing_support::read_text(dir_ / "settings.json.unreadable"), "not json at all");
+              "Kept the unreadable settings file as " + copy + "\n");
+    EXPECT_EQ(testing_support::read_text(copy), "not json at all");
     EXPECT_EQ(stored_file(),
               "{\n  \"settings\": {\n    \"shortcut\": \"Command+Option+N\"\n  }\n}\n");
 

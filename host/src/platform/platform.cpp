@@ -17,8 +17,9 @@ bool within_extent(double value) {
 Result check_size(Size size) {
     if (!std::isfinite(size.width) || !std::isfinite(size.height))
         return std::unexpected("window size must be a finite number of pixels");
-    if (size.width <= 0 || size.height <= 0)
-        return std::unexpected("window size must be positive");
+    // Below one pixel a size is no window at all (1e-300 would otherwise pass as "positive").
+    if (size.width < 1 || size.height < 1)
+        return std::unexpected("window size must be at least 1 x 1 pixels");
     if (size.width > max_window_extent || size.height > max_window_extent)
         return std::unexpected("window size must be at most 32767 x 32767 pixels");
     return {};

@@ -37,8 +37,9 @@ TEST(Shell, RefusesWhatNoBackendCanHonour) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
     const std::vector<std::pair<Size, std::string>> bad_sizes{
-        {{0, 10}, "window size must be positive"},
-        {{10, -1}, "window size must be positive"},
+        {{0, 10}, "window size must be at least 1 x 1 pixels"},
+        {{10, -1}, "window size must be at least 1 x 1 pixels"},
+        {{0.5, 10}, "window size must be at least 1 x 1 pixels"},
         {{nan, 10}, "window size must be a finite number of pixels"},
         {{10, inf}, "window size must be a finite number of pixels"},
         {{-inf, 10}, "window size must be a finite number of pixels"},
@@ -65,7 +66,7 @@ TEST(Shell, RefusesWhatNoBackendCanHonour) {
     EXPECT_EQ(shell.fake_window("w")->size(), (Size{10, 10}));
 
     // The edges themselves are fine.
-    EXPECT_TRUE(window->set_inner_size({0.5, max_window_extent}));
+    EXPECT_TRUE(window->set_inner_size({1, max_window_extent}));
     EXPECT_TRUE(window->set_position({-max_window_extent, max_window_extent}));
 }
 

@@ -156,8 +156,10 @@ TEST_F(QuickCaptureTest, ResizeRefusesSizesBeyondTheWorkArea) {
     const std::vector<std::pair<Size, std::string>> refused{
         {{nan, 100}, "window size must be a finite number of pixels"},
         {{420, -inf}, "window size must be a finite number of pixels"},
-        {{0, 100}, "window size must be positive"},
-        {{420, -5}, "window size must be positive"},
+        {{0, 100}, "window size must be at least 1 x 1 pixels"},
+        {{420, -5}, "window size must be at least 1 x 1 pixels"},
+        {{1e-300, 66}, "window size must be at least 1 x 1 pixels"},
+        {{420, 0.999}, "window size must be at least 1 x 1 pixels"},
         {{1e308, 1e308}, "window size must be at most 32767 x 32767 pixels"},
         {{3e9, 100}, "window size must be at most 32767 x 32767 pixels"},
         {{1e9, 1e9}, "window size must be at most 32767 x 32767 pixels"},

@@ -86,9 +86,10 @@ CommandOutcome capture_memory_command(App& app, const json& args) {
         return rejected(content.error());
     const auto& text = content->get_ref<const std::string&>();
     capture_memory(text);
-    // Only a capture that is on the disk is a saved one; otherwise the page keeps the text.
+    // Only a capture that is on the disk is a saved one; otherwise the page keeps the text and
+    // shows the reason after its own "Not saved:", so the reason comes bare.
     if (auto kept = app.state<CaptureLog>().append(text, std::chrono::system_clock::now()); !kept)
-        return rejected("Failed to keep the capture: " + kept.error());
+        return rejected(kept.error());
     return json(nullptr);
 }
 

@@ -159,7 +159,7 @@ platform::Result AppBuilder::run(const Context& context) {
         },
         // Site data beside the settings; without a home directory it lives for this run only.
         .data_dir = optional_app_data_dir(),
-        .external_links = is_external_url,
+        .external_links = external_address,
         .bridge = [bridge = bridge_.get()](
                       const platform::BridgeCall& call) { return bridge->answer(call); },
         .icons = context.icons,

@@ -129,8 +129,9 @@ struct Asset {
 // request fails.
 using AssetResolver = std::function<std::optional<Asset>(std::string_view path)>;
 
-// Which addresses may be handed to the system's default handlers (browser, mail, phone).
-using LinkRule = std::function<bool(std::string_view url)>;
+// Which addresses may be handed to the system's default handlers (browser, mail, phone), and
+// in what form: the address to hand on, or nullopt for one that stays refused.
+using LinkRule = std::function<std::optional<std::string>(std::string_view url)>;
 
 struct ShellConfig {
     std::string identifier;    // "com.tavren.app": window class and per-user data directory

@@ -148,7 +148,9 @@ TEST(Dispatcher, ACaptureIsSavedOnlyOnceItIsKept) {
     const auto outcome = *dispatch_command(blocked.app, "capture_memory", {{"content", "lost?"}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Capturing memory: lost?\n");
     ASSERT_FALSE(outcome);
-    EXPECT_TRUE(outcome.error().get<std::string>().starts_with("Failed to keep the capture: "))
+    EXPECT_TRUE(outcome.error().get<std::string>().starts_with("cannot create "))
+        << outcome.error();
+    EXPECT_TRUE(outcome.error().get<std::string>().ends_with("file/data: Not a directory"))
         << outcome.error();
 }
 
@@ -233,6 +235,25 @@ TEST(Bridge, ChecksPluginCallsAgainstTheGrant) {
     EXPECT_EQ(f.fake.opener.opened.size(), 1u);
 }
 
+// A mail link may name files for the mail program to attach; those fields never leave.
+TEST(Opener, MailLinksLoseTheirAttachments) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"mailto:a@b.org?attach=/etc/passwd", "mailto:a@b.org"},
+        {"mailto:a@b.org?subject=Hi&attachment=file:///home/u/.ssh/id_rsa&body=x",
+         "mailto:a@b.org?subject=Hi&body=x"},
+        {"mailto:a@b.org?ATTACH=a&%61ttachment=b&Attach", "mailto:a@b.org"},
+        {"mailto:?to=a@b.org&attach=x&&cc=c@d.org", "mailto:?to=a@b.org&cc=c@d.org"},
+        // Fields that only look alike stay.
+        {"mailto:a@b.org?attached=1&subject=attach%3Dx",
+         "mailto:a@b.org?attached=1&subject=attach%3Dx"},
+        {"mailto:a@b.org", "mailto:a@b.org"},
+        {"https://example.org/?attach=x", "https://example.org/?attach=x"},
+    };
+    for (const auto& [url, handed_on] : cases)
+        EXPECT_EQ(external_address(url), handed_on) << url;
+    EXPECT_EQ(external_address("file:///etc/passwd?attach=x"), std::nullopt);
+}
+
 TEST(Opener, HandsOnlyWebMailAndPhoneAddressesToTheSystem) {
     for (const char* url : {"http://example.org", "HTTPS://example.org/a?b#c",
                             "mailto:someone@example.org", "tel:+4912345"}) {
@@ -250,6 +271,8 @@ TEST(Opener, HandsOnlyWebMailAndPhoneAddressesToTheSystem) {
     EXPECT_FALSE(open_url(f.app, {{"url", "file:///etc/passwd"}}, {}));
     EXPECT_FALSE(open_url(f.app, {{"url", 1}}, {}));
     EXPECT_TRUE(f.fake.opener.opened.empty());
+    EXPECT_TRUE(open_url(f.app, {{"url", "MAILTO:a@b.org?Attach=%2Fetc%2Fpasswd&subject=Hi"}}, {}));
+    EXPECT_EQ(f.fake.opener.opened, std::vector<std::string>{"MAILTO:a@b.org?subject=Hi"});
     f.fake.opener.fail = "no handler for mailto";
     EXPECT_EQ(open_url(f.app, {{"url", "mailto:a@b.org"}}, {}).error(), "no handler for mailto");
 }

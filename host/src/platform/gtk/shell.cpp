@@ -130,8 +130,8 @@ class GtkShell final : public Shell {
     const ShellConfig& config() const { return config_; }
     Opener& opener() { return opener_; }
     bool may_navigate_to(const char* uri) const;
-    bool opens_externally(std::string_view address) const {
-        return config_.external_links && config_.external_links(address);
+    std::optional<std::string> external_address(std::string_view address) const {
+        return config_.external_links ? config_.external_links(address) : std::nullopt;
     }
 
     WebKitWebContext* web_context() const { return web_context_.get(); }
@@ -397,9 +397,9 @@ gboolean GtkWindowImpl::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* d
         return TRUE;
     }
     webkit_policy_decision_ignore(decision);
-    if (window.shell_.opens_externally(address) &&
-        webkit_navigation_action_is_user_gesture(action)) {
-        (void)window.shell_.opener().open_url(address);
+    if (webkit_navigation_action_is_user_gesture(action)) {
+        if (const auto external = window.shell_.external_address(address))
+            (void)window.shell_.opener().open_url(*external);
     }
     return TRUE;
 }

@@ -287,16 +287,29 @@ describe("capturing", () => {
     expect(target.errors).toEqual([]);
   });
 
-  it("keeps the text and shows no banner when the host fails", async () => {
-    const target = await openCard({ failing: { capture_memory: "disk full" } });
+  it("keeps the text and says why, with no banner, when the host fails", async () => {
+    const reason =
+      "cannot write to /home/u/.local/share/com.tavren.app/captures.jsonl: No space left on device";
+    const target = await openCard({ failing: { capture_memory: reason } });
     const { page, input } = target;
     await input.fill("a thought");
     await page.getByRole("button", { name: "Capture memory" }).click();
     await waitForCalls(target, "capture_memory");
     await page.waitForFunction(() => !document.querySelector("input")?.disabled);
+    expect(await page.getByRole("alert").textContent()).toBe(`Not saved: ${reason}`);
     expect(await input.inputValue()).toBe("a thought");
     expect(await banner(page).isVisible()).toBe(false);
-    expect(target.errors).toEqual(["Failed to capture memory: disk full"]);
+    expect(target.errors).toEqual([`Failed to capture memory: ${reason}`]);
+    // The card grows to hold the whole reason, and the window with it.
+    const card = await page
+      .locator("input")
+      .evaluate(
+        (el) => el.closest("form")!.parentElement!.parentElement!.getBoundingClientRect().height,
+      );
+    expect(card).toBeGreaterThan(54);
+    await expect
+      .poll(async () => (await target.calls("resize_quick_capture")).at(-1)?.args.height)
+      .toBe(Math.ceil(card + 12));
   });
 
   it("leaves both buttons disabled for a text of spaces, and Enter does nothing", async () => {

@@ -25,6 +25,7 @@ target_link_libraries(tavren_quick_capture_desktop_tests PRIVATE tavren_desktop_
 foreach(flow
     OpensCentredOnThePointerAboveOthersAndFocused
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
+    ACaptureThatCannotBeKeptSaysWhyAndSurvivesTheWindow
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
     ALongConversationNeverTakesTheCardOffTheScreen
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -170,6 +171,45 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }))
         << "active: " << x_.active() << ", other application: " << other_window_;
     EXPECT_TRUE(tavren_->running());
+}
+
+// A capture the disk refuses is never lost: the card says why and keeps the text, a closed
+// window brings it back, and once the disk takes it the text is kept like any other.
+TEST_F(QuickCaptureFlow, ACaptureThatCannotBeKeptSaysWhyAndSurvivesTheWindow) {
+    std::filesystem::create_directories(home_.data_dir() / "captures.jsonl");
+    const ::Window window = open_over_other_app(600, 400);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(typing_reaches_input(window)) << "typing never reaches the input";
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "hello world"}));
+    ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    // The reason shows above the input, so the window grows and stays grown.
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(window).value_or(Geometry{}).height > 66; }));
+    std::this_thread::sleep_for(1600ms);  // longer than a success banner would show
+    EXPECT_GT(x_.geometry(window).value_or(Geometry{}).height, 66);
+    EXPECT_EQ(tavren_->out(), "Capturing memory: hello world\n");
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+    std::filesystem::remove(home_.data_dir() / "captures.jsonl");
+    press_shortcut_at(600, 400);
+    const ::Window again = wait_for_quick_capture();
+    ASSERT_NE(again, None);
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(again).value_or(Geometry{}).height > 66; }))
+        << "the unsaved text and its reason did not come back";
+    ASSERT_TRUE(card_drawn(again));
+    // The input has the text back, so "Capture memory" is live: the left one of the two
+    // buttons at the right end of the input row, which sits at the bottom of the card.
+    const int height = x_.geometry(again).value_or(Geometry{}).height;
+    ASSERT_TRUE(xdotool({"mousemove", "--window", std::to_string(again), "341",
+                         std::to_string(height - 33), "click", "1"}));
+    EXPECT_TRUE(wait_until(
+        [&] { return std::filesystem::is_regular_file(home_.data_dir() / "captures.jsonl"); }));
+    std::ifstream captures(home_.data_dir() / "captures.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(captures, line));
+    EXPECT_TRUE(line.starts_with(R"({"text":"hello world","captured_at":")")) << line;
 }
 
 TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {

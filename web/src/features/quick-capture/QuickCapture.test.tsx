@@ -21,6 +21,7 @@ beforeEach(() => {
 
 afterEach(() => {
   setHostBridge(null);
+  localStorage.clear();
 });
 
 async function renderCard(chatMode: boolean, respond: Responder = async () => "ok") {
@@ -88,5 +89,59 @@ describe("with chat mode on", () => {
     await user.type(input, "second");
     await user.click(screen.getByRole("button", { name: "Capture memory" }));
     expect(host.callsOf("capture_memory")).toEqual([{ content: "second" }]);
+  });
+});
+
+describe("a capture the host cannot keep", () => {
+  it("says why, keeps the text through a closed window, and lets go once saved", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    host.respond("capture_memory", () => {
+      throw "cannot open /data/captures.jsonl: Read-only file system";
+    });
+    const first = await renderCard(false);
+    await first.user.type(first.input, "a thought{Enter}");
+    const alert = await screen.findByRole("alert");
+    expect(alert).toHaveTextContent(
+      "Not saved: cannot open /data/captures.jsonl: Read-only file system",
+    );
+    expect(first.input).toHaveValue("a thought");
+    expect(screen.getByText("Saved successfully")).toHaveAttribute("aria-hidden", "true");
+    expect(errors).toHaveBeenCalledWith(
+      "Failed to capture memory:",
+      "cannot open /data/captures.jsonl: Read-only file system",
+    );
+    // Edited after the failure, then the window closes: the next card has the edited text.
+    await first.user.type(first.input, " more");
+    first.view.unmount();
+
+    host.respond("capture_memory", () => null);
+    const second = await renderCard(false);
+    expect(second.input).toHaveValue("a thought more");
+    expect(screen.getByRole("alert")).toHaveTextContent("Not saved: cannot open");
+    await second.user.type(second.input, "{Enter}");
+    await screen.findByText("Saved successfully");
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(host.callsOf("capture_memory").at(-1)).toEqual({ content: "a thought more" });
+    second.view.unmount();
+
+    const third = await renderCard(false);
+    expect(third.input).toHaveValue("");
+  });
+
+  it("lets go of the unsaved text when the user empties the input", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    host.respond("capture_memory", () => {
+      throw new Error("the Tavren host is not available");
+    });
+    const first = await renderCard(false);
+    await first.user.type(first.input, "x{Enter}");
+    expect(await screen.findByRole("alert")).toHaveTextContent(
+      "Not saved: the Tavren host is not available",
+    );
+    await first.user.clear(first.input);
+    expect(screen.queryByRole("alert")).toBeNull();
+    first.view.unmount();
+    const second = await renderCard(false);
+    expect(second.input).toHaveValue("");
   });
 });

@@ -3,6 +3,7 @@ import { CaptureCard } from "./CaptureCard";
 import { CaptureForm } from "./CaptureForm";
 import { ConversationPanel } from "./ConversationPanel";
 import { EdgeStrips } from "./EdgeStrips";
+import { NotSavedBanner } from "./NotSavedBanner";
 import { SavedBanner } from "./SavedBanner";
 import type { Responder } from "./responder";
 import { useCloseTriggers } from "./use-close-triggers";
@@ -69,6 +70,7 @@ export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
         <EdgeStrips onMove={startMove} />
         <CaptureCard ref={card}>
           <SavedBanner shown={state.saved} />
+          <NotSavedBanner reason={state.notSaved} />
           <div
             className={
               conversationOpen

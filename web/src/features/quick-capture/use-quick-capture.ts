@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { invoke } from "../../host";
 import { failureText, settle, submissionMessages, type ChatMessage } from "./conversation";
 import type { Responder } from "./responder";
+import { keepUnsavedCapture, readUnsavedCapture, reasonText } from "./unsaved-capture";
 
 export const bannerMs = 1400;
 
@@ -10,7 +11,11 @@ export const bannerMs = 1400;
  * assistant. Only one of them runs at a time.
  */
 export function useQuickCapture(respond: Responder) {
-  const [text, setText] = useState("");
+  // A capture an earlier card could not keep comes back with its reason.
+  const [waiting] = useState(readUnsavedCapture);
+  const [text, setInputText] = useState(waiting?.text ?? "");
+  /** Why the last capture was not kept; null once nothing is left unsaved. */
+  const [notSaved, setNotSaved] = useState<string | null>(waiting?.reason ?? null);
   const [capturing, setCapturing] = useState(false);
   const [submitting, setSubmitting] = useState(false);
   const [conversationOpen, setConversationOpen] = useState(false);
@@ -23,6 +28,17 @@ export function useQuickCapture(respond: Responder) {
   const bannerTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
   useEffect(() => () => clearTimeout(bannerTimer.current), []);
 
+  // While a capture stands unsaved, what the input holds is what must not be lost.
+  const setText = useCallback(
+    (next: string) => {
+      setInputText(next);
+      if (notSaved === null) return;
+      if (next.trim() === "") setNotSaved(null);
+      keepUnsavedCapture(next.trim() === "" ? null : { text: next, reason: notSaved });
+    },
+    [notSaved],
+  );
+
   const capture = useCallback(async () => {
     const content = text.trim();
     if (content === "" || busy.current) return;
@@ -30,12 +46,17 @@ export function useQuickCapture(respond: Responder) {
     setCapturing(true);
     try {
       await invoke("capture_memory", { content });
-      setText("");
+      setInputText("");
+      setNotSaved(null);
+      keepUnsavedCapture(null);
       setSaved(true);
       clearTimeout(bannerTimer.current);
       bannerTimer.current = setTimeout(() => setSaved(false), bannerMs);
     } catch (error) {
       console.error("Failed to capture memory:", error);
+      const reason = reasonText(error);
+      setNotSaved(reason);
+      keepUnsavedCapture({ text, reason });
     } finally {
       busy.current = false;
       setCapturing(false);
@@ -61,7 +82,7 @@ export function useQuickCapture(respond: Responder) {
     setMessages((current) => settle(current, answer.id, reply));
     busy.current = false;
     setSubmitting(false);
-  }, [text, respond]);
+  }, [text, respond, setText]);
 
   return {
     text,
@@ -70,6 +91,7 @@ export function useQuickCapture(respond: Responder) {
     submitting,
     conversationOpen,
     saved,
+    notSaved,
     messages,
     capture,
     submit,

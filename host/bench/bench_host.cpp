@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "platform/gtk/backend.hpp"
-#include "startup.hpp"
+#include "shell/startup.hpp"
 
 namespace tavren {
 const AssetTable& bench_resources();

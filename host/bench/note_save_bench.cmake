@@ -3,7 +3,7 @@
 
 set(web_source_dir "${CMAKE_CURRENT_LIST_DIR}/../../web")
 set(note_bench_page_dir "${CMAKE_CURRENT_BINARY_DIR}/note-save-bench-page")
-file(GLOB note_bench_sources CONFIGURE_DEPENDS "${web_source_dir}/src/features/notes/model/*.ts")
+file(GLOB note_bench_sources CONFIGURE_DEPENDS "${web_source_dir}/src/views/notes/model/*.ts")
 add_custom_command(
   OUTPUT "${note_bench_page_dir}/note-save.js"
   COMMAND "${TAVREN_NODE}" "${web_source_dir}/node_modules/.bin/vite" build --config bench/note-save.vite.config.ts

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/gtk/backend.hpp"
-#include "startup.hpp"
+#include "shell/startup.hpp"
 
 namespace tavren {
 const AssetTable& note_bench_resources();

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "bridge.hpp"
-#include "external_links.hpp"
-#include "focus_state.hpp"
-#include "kv_store.hpp"
+#include "features/focus_state.hpp"
+#include "features/quick_capture.hpp"
 #include "platform/fake/fake_platform.hpp"
-#include "quick_capture.hpp"
+#include "shell/bridge.hpp"
+#include "shell/external_links.hpp"
+#include "shell/kv_store.hpp"
 
 namespace {
 

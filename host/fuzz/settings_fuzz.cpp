@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "kv_store.hpp"
-#include "settings.hpp"
+#include "features/settings.hpp"
+#include "shell/kv_store.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavren;

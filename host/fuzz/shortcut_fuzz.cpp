@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app.hpp"
+#include "features/shortcut.hpp"
 #include "platform/fake/fake_platform.hpp"
-#include "shortcut.hpp"
+#include "shell/app.hpp"
 
 namespace {
 

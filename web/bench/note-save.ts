@@ -4,16 +4,16 @@
 // save must do: put the store's whole text together and write it. Also measures how large the store may grow before a write is
 // refused, and whether a note with three 2 MB pictures can be saved.
 import { Editor } from "@tiptap/core";
-import { noteExtensions } from "../src/features/notes/editor/note-extensions";
-import { noteSnapshot } from "../src/features/notes/editor/note-snapshot";
-import { noteTitle } from "../src/features/notes/model/note-title";
+import { noteExtensions } from "../src/views/notes/editor/note-extensions";
+import { noteSnapshot } from "../src/views/notes/editor/note-snapshot";
+import { noteTitle } from "../src/views/notes/model/note-title";
 import {
   createNote,
   loadNotes,
   notesKey,
   updateNote,
   type WriteOutcome,
-} from "../src/features/notes/model/notes-store";
+} from "../src/views/notes/model/notes-store";
 
 const pairs = 40;
 

@@ -1,4 +1,4 @@
-#include "capture.hpp"
+#include "features/capture.hpp"
 
 #include <gtest/gtest.h>
 

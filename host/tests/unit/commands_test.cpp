@@ -1,13 +1,13 @@
-#include "commands.hpp"
+#include "features/commands.hpp"
 
 #include <gtest/gtest.h>
 
-#include "bridge.hpp"
-#include "capture.hpp"
-#include "external_links.hpp"
-#include "manifest.hpp"
+#include "features/capture.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "scratch_dir.hpp"
+#include "shell/bridge.hpp"
+#include "shell/external_links.hpp"
+#include "shell/manifest.hpp"
 
 namespace tavren {
 namespace {

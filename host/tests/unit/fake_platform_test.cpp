@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "app.hpp"
-#include "focus_state.hpp"
+#include "features/focus_state.hpp"
+#include "shell/app.hpp"
 
 namespace tavren::platform::fake {
 namespace {

@@ -1,4 +1,4 @@
-#include "kv_store.hpp"
+#include "shell/kv_store.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shortcut.hpp"
+#include "features/shortcut.hpp"
 
 namespace tavren {
 namespace {

@@ -1,10 +1,10 @@
-#include "quick_capture.hpp"
+#include "features/quick_capture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "focus_state.hpp"
+#include "features/focus_state.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace tavren {

@@ -1,4 +1,4 @@
-#include "settings.hpp"
+#include "features/settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "scratch_dir.hpp"
 
-#include "focus_state.hpp"
-#include "kv_store.hpp"
+#include "features/focus_state.hpp"
 #include "platform/fake/fake_platform.hpp"
+#include "shell/kv_store.hpp"
 
 namespace tavren {
 namespace {

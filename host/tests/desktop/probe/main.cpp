@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/gtk/backend.hpp"
-#include "startup.hpp"
+#include "shell/startup.hpp"
 
 namespace tavren {
 

@@ -2,11 +2,11 @@ import { useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import type { Snapshot } from "../../client";
-import { BreadcrumbNav } from "./BreadcrumbNav";
-import { MemoryCardList } from "./MemoryCardList";
-import { SearchDock } from "./SearchDock";
-import { TrailContent } from "./TrailContent";
-import { useDetailTrail } from "./use-detail-trail";
+import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
+import { MemoryCardList } from "../../views/card-list/MemoryCardList";
+import { SearchDock } from "../../views/search/SearchDock";
+import { TrailContent } from "../../views/trail/TrailContent";
+import { useDetailTrail } from "../../views/trail/use-detail-trail";
 
 /** Search memories, open one, walk on through similar ones and back along the trail. */
 export function MemoriesPage() {

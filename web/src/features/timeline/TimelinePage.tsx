@@ -1,7 +1,10 @@
 import { useRef } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
-import { BreadcrumbNav, SearchDock, TrailContent, useDetailTrail } from "../memories";
+import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
+import { SearchDock } from "../../views/search/SearchDock";
+import { TrailContent } from "../../views/trail/TrailContent";
+import { useDetailTrail } from "../../views/trail/use-detail-trail";
 import { PriorityBar } from "./PriorityBar";
 import { TimelineView } from "./TimelineView";
 import { useStoredHistory } from "./use-stored-history";

@@ -1,4 +1,4 @@
-import type { PriorityFilter } from "../memories";
+import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
 
 /** One of the four fixed topics the service ties snapshots to. */
 export interface Priority {

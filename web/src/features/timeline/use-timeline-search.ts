@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
 import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
 import { useMemoryRequest } from "../../lib/data";
-import type { PriorityFilter } from "../memories";
+import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
 import { pageLog } from "./page-log";
 import { priorityById, priorityFilter, prioritySearchQuery } from "./priorities";
 

@@ -1,0 +1,134 @@
+#include "features/commands.hpp"
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "features/capture.hpp"
+#include "features/quick_capture.hpp"
+#include "features/settings.hpp"
+
+namespace tavren {
+namespace {
+
+using json = nlohmann::json;
+using Decoded = std::expected<json, std::string>;
+
+std::string json_type_name(const json& value) {
+    if (value.is_number())
+        return "a number";
+    if (value.is_string())
+        return "a string";
+    if (value.is_boolean())
+        return "a boolean";
+    if (value.is_null())
+        return "null";
+    if (value.is_array())
+        return "an array";
+    return "an object";
+}
+
+std::string argument_error(std::string_view command, std::string_view name,
+                           std::string_view problem) {
+    return "invalid argument `" + std::string(name) + "` for command `" + std::string(command) +
+           "`: " + std::string(problem);
+}
+
+// The named argument, checked with `fits`; the error text names argument and command.
+template <class Fits>
+Decoded argument(const json& args, std::string_view command, std::string_view name,
+                 std::string_view expected, Fits fits) {
+    auto found = args.find(name);
+    if (found == args.end())
+        return std::unexpected(argument_error(command, name, "missing"));
+    if (!fits(*found)) {
+        return std::unexpected(argument_error(
+            command, name,
+            "expected " + std::string(expected) + ", found " + json_type_name(*found)));
+    }
+    return *found;
+}
+
+Decoded string_argument(const json& args, std::string_view command, std::string_view name) {
+    return argument(args, command, name, "a string", [](const json& v) { return v.is_string(); });
+}
+
+Decoded number_argument(const json& args, std::string_view command, std::string_view name) {
+    return argument(args, command, name, "a number", [](const json& v) { return v.is_number(); });
+}
+
+CommandOutcome nothing_or_error(const platform::Result& result) {
+    if (!result)
+        return std::unexpected(json(result.error()));
+    return json(nullptr);
+}
+
+CommandOutcome rejected(const std::string& text) {
+    return std::unexpected(json(text));
+}
+
+CommandOutcome get_settings_command(App& app, const json&) {
+    return settings_to_json(get_settings(app));
+}
+
+CommandOutcome save_settings_command(App& app, const json& args) {
+    auto settings =
+        argument(args, "save_settings", "settings", "an object with a string member \"shortcut\"",
+                 [](const json& v) { return settings_from_json(v).has_value(); });
+    if (!settings)
+        return rejected(settings.error());
+    return nothing_or_error(save_settings(app, *settings_from_json(*settings)));
+}
+
+CommandOutcome capture_memory_command(App& app, const json& args) {
+    auto content = string_argument(args, "capture_memory", "content");
+    if (!content)
+        return rejected(content.error());
+    const auto& text = content->get_ref<const std::string&>();
+    capture_memory(text);
+    // Only a capture that is on the disk is a saved one; otherwise the page keeps the text and
+    // shows the reason after its own "Not saved:", so the reason comes bare.
+    if (auto kept = app.state<CaptureLog>().append(text, std::chrono::system_clock::now()); !kept)
+        return rejected(kept.error());
+    return json(nullptr);
+}
+
+CommandOutcome resize_quick_capture_command(App& app, const json& args) {
+    auto width = number_argument(args, "resize_quick_capture", "width");
+    if (!width)
+        return rejected(width.error());
+    auto height = number_argument(args, "resize_quick_capture", "height");
+    if (!height)
+        return rejected(height.error());
+    return nothing_or_error(resize_quick_capture(app, width->get<double>(), height->get<double>()));
+}
+
+CommandOutcome close_quick_capture_command(App& app, const json&) {
+    close_quick_capture(app);
+    return json(nullptr);
+}
+
+struct CommandEntry {
+    std::string_view name;
+    CommandOutcome (*run)(App&, const json&);
+};
+
+constexpr std::array<CommandEntry, 5> command_table{{
+    {"get_settings", get_settings_command},
+    {"save_settings", save_settings_command},
+    {"capture_memory", capture_memory_command},
+    {"resize_quick_capture", resize_quick_capture_command},
+    {"close_quick_capture", close_quick_capture_command},
+}};
+
+}  // namespace
+
+std::optional<CommandOutcome> dispatch_command(App& app, std::string_view name, const json& args) {
+    for (const auto& entry : command_table) {
+        if (entry.name == name)
+            return entry.run(app, args);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavren

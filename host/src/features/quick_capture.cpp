@@ -1,0 +1,135 @@
+#include "features/quick_capture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <utility>
+
+#include "features/focus_state.hpp"
+#include "shell/manifest.hpp"
+
+namespace tavren {
+namespace {
+
+constexpr platform::Size window_size{420, 66};
+// Where the window goes when the pointer cannot be read.
+constexpr platform::Position fallback_cursor{100, 100};
+
+// How the program recognises itself among running applications (its windows' class).
+std::string_view own_identifier() {
+    return manifest().identity.identifier;
+}
+
+void remember_frontmost_application(App& app) {
+    auto frontmost = app.workspace().frontmost_application();
+    if (!frontmost || !frontmost->identifier || *frontmost->identifier == own_identifier())
+        return;
+    auto* focus = app.try_state<FocusState>();
+    if (focus == nullptr)
+        return;
+    // Built before locking so the critical section is a move that cannot throw.
+    PreviousApp record{std::move(*frontmost->identifier), frontmost->pid};
+    std::lock_guard lock(focus->mutex);
+    focus->previous_app = std::move(record);
+}
+
+std::optional<PreviousApp> take_previous_app(App& app) {
+    auto* focus = app.try_state<FocusState>();
+    if (focus == nullptr)
+        return std::nullopt;
+    std::lock_guard lock(focus->mutex);
+    return std::exchange(focus->previous_app, std::nullopt);
+}
+
+std::string size_text(platform::Size size) {
+    std::ostringstream text;
+    text << size.width << " x " << size.height;
+    return text.str();
+}
+
+// A card that grew near the bottom or right edge of the screen would push its input out of
+// sight: the window moves back inside the work area instead (it fits, as sizes are capped).
+void keep_inside(platform::Window& window, const platform::Rect& area, platform::Size size) {
+    const auto at = window.position();
+    if (!at)
+        return;
+    const platform::Position inside{
+        std::clamp(at->x, area.origin.x, area.origin.x + area.size.width - size.width),
+        std::clamp(at->y, area.origin.y, area.origin.y + area.size.height - size.height)};
+    if (inside != *at)
+        (void)window.set_position(inside);
+}
+
+}  // namespace
+
+void show_quick_capture_window(App& app) {
+    remember_frontmost_application(app);
+
+    const platform::Position cursor = app.workspace().cursor_position().value_or(fallback_cursor);
+    const platform::Position top_left{std::trunc(cursor.x) - window_size.width / 2,
+                                      std::trunc(cursor.y) - window_size.height / 2};
+
+    if (auto* window = app.shell().window(quick_capture_label)) {
+        // Each step is worth trying even when the one before failed.
+        (void)window->set_inner_size(window_size);
+        (void)window->set_position(top_left);
+        (void)window->show();
+        (void)window->focus();
+        return;
+    }
+
+    auto created = app.shell().create_window({
+        .label = std::string(quick_capture_label),
+        .route = "quick-capture",
+        .title = "",
+        .size = window_size,
+        .position = top_left,
+        .transparent = true,
+        .decorated = false,
+        .always_on_top = true,
+        .resizable = false,
+        .focused = true,
+        // The card as the page draws it: a 6 px margin all round and 16 px corners.
+        .outline_without_compositor = platform::RoundedInset{.inset = 6, .radius = 16},
+    });
+    if (!created) {
+        std::cerr << "Failed to create quick capture window: " << created.error() << std::endl;
+        return;
+    }
+    (void)(*created)->focus();
+}
+
+platform::Result resize_quick_capture(App& app, double width, double height) {
+    // The numbers come from a page: judged before anything converts them.
+    const platform::Size size{width, height};
+    if (auto checked = platform::check_size(size); !checked)
+        return checked;
+    auto* window = app.shell().window(quick_capture_label);
+    if (window == nullptr)
+        return {};
+    const auto area = window->work_area();
+    if (area && (size.width > area->size.width || size.height > area->size.height)) {
+        return std::unexpected("window size " + size_text(size) +
+                               " is larger than the work area of its screen (" +
+                               size_text(area->size) + ")");
+    }
+    if (auto resized = window->set_inner_size(size); !resized)
+        return resized;
+    if (area)
+        keep_inside(*window, *area, size);
+    return {};
+}
+
+void close_quick_capture(App& app) {
+    if (auto* window = app.shell().window(quick_capture_label))
+        (void)window->close();
+
+    auto previous = take_previous_app(app);
+    if (!previous || previous->bundle_identifier == own_identifier())
+        return;
+    // By process id: an application that quit (even if restarted since) is not activated.
+    (void)app.workspace().activate(previous->process_identifier);
+}
+
+}  // namespace tavren

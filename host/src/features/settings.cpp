@@ -1,0 +1,87 @@
+#include "features/settings.hpp"
+
+#include <iostream>
+
+#include "shell/kv_store.hpp"
+
+namespace tavren {
+namespace {
+
+std::expected<std::shared_ptr<KvStore>, std::string> open_settings_store(App& app) {
+    auto* stores = app.try_state<KvStores>();
+    if (stores == nullptr)
+        return std::unexpected("the key-value store plug-in is not installed");
+    return stores->open(settings_store);
+}
+
+// The stored shortcut, or the default when nothing decodable is stored. The stored value is
+// left alone either way: only a save replaces it.
+Settings read_settings(const KvStore& store) {
+    if (auto value = store.get(settings_key)) {
+        if (auto settings = settings_from_json(*value))
+            return *settings;
+    }
+    return Settings{std::string(default_shortcut)};
+}
+
+}  // namespace
+
+std::optional<Settings> settings_from_json(const nlohmann::json& value) {
+    if (!value.is_object())
+        return std::nullopt;
+    auto shortcut = value.find("shortcut");
+    if (shortcut == value.end() || !shortcut->is_string())
+        return std::nullopt;
+    return Settings{shortcut->get<std::string>()};
+}
+
+nlohmann::json settings_to_json(const Settings& settings) {
+    return {{"shortcut", settings.shortcut}};
+}
+
+Settings get_settings(App& app) {
+    auto store = open_settings_store(app);
+    if (!store)
+        return Settings{std::string(default_shortcut)};
+    return read_settings(**store);
+}
+
+platform::Result save_settings(App& app, const Settings& settings) {
+    auto store = open_settings_store(app);
+    if (!store)
+        return std::unexpected(store.error());
+    (*store)->set(std::string(settings_key), settings_to_json(settings));
+    const bool keeps_unreadable = (*store)->unreadable().has_value();
+    if (auto saved = (*store)->save(); !saved)
+        return saved;
+    if (keeps_unreadable) {
+        std::cerr << "Kept the unreadable settings file as " << (*store)->unreadable_copy().string()
+                  << std::endl;
+    }
+    // Not reported: the text is stored either way, and a text that does not register leaves
+    // no shortcut active until the next good one.
+    (void)register_shortcut(app, settings.shortcut);
+    return {};
+}
+
+platform::Result register_stored_shortcut(App& app) {
+    std::string shortcut;
+    {
+        auto store = open_settings_store(app);
+        if (!store)
+            return std::unexpected(store.error());
+        shortcut = read_settings(**store).shortcut;
+        if (const auto& why = (*store)->unreadable()) {
+            std::cerr << "Unreadable settings file: " << (*store)->file().string() << ": " << *why
+                      << "; the default shortcut " << default_shortcut
+                      << " is in use, and the next save keeps the file as "
+                      << (*store)->unreadable_copy().string() << std::endl;
+        }
+    }
+    if (auto registered = register_shortcut(app, shortcut); !registered) {
+        std::cerr << "Failed to register shortcut: " << registered.error() << std::endl;
+    }
+    return {};
+}
+
+}  // namespace tavren

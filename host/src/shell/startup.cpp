@@ -1,0 +1,229 @@
+#include "shell/startup.hpp"
+
+#include <pthread.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "features/capture.hpp"
+#include "features/focus_state.hpp"
+#include "features/settings.hpp"
+#include "shell/external_links.hpp"
+#include "shell/kv_store.hpp"
+
+namespace tavren {
+namespace {
+
+std::string decompressed_resource(const AssetTable& resources, std::string_view path) {
+    const auto* entry = resources.find(path);
+    if (entry == nullptr)
+        throw std::runtime_error("missing embedded resource " + std::string(path));
+    auto bytes = decompress(*entry);
+    if (!bytes)
+        throw std::runtime_error("damaged embedded resource " + std::string(path));
+    return *bytes;
+}
+
+// Plug-ins that need no code of their own here: the global-shortcut service is the backend's
+// and starts with no shortcut; the window positioner is installed but never used.
+Plugin global_shortcut_plugin() {
+    return Plugin{.name = "global-shortcut"};
+}
+Plugin positioner_plugin() {
+    return Plugin{.name = "positioner"};
+}
+
+// The shell's own window service: pages start a window drag through it (the drag-region script
+// and the page side's startDragging()).
+Plugin window_service() {
+    Plugin service{.name = "window", .page_scripts = {"/scripts/drag-regions.js"}};
+    service.commands.emplace(
+        "start_dragging",
+        [](App& app, const nlohmann::json&,
+           const platform::BridgeCall& call) -> std::expected<nlohmann::json, std::string> {
+            auto* window = app.shell().window(call.window_label);
+            if (window == nullptr)
+                return std::unexpected("the window is gone");
+            if (auto started = window->start_dragging(); !started) {
+                return std::unexpected(started.error());
+            }
+            return nullptr;
+        });
+    return service;
+}
+
+std::optional<std::filesystem::path> optional_app_data_dir() {
+    auto dir = app_data_dir();
+    return dir ? std::optional(*dir) : std::nullopt;
+}
+
+platform::Result setup_step(App& app) {
+    return register_stored_shortcut(app);
+}
+
+}  // namespace
+
+void fatal(std::string_view message) {
+    std::cerr << message << std::endl;
+    std::exit(fatal_exit_status);
+}
+
+Context build_context(const Manifest& manifest, const AssetTable& web_assets,
+                      const AssetTable& resources) {
+    Context context{.manifest = &manifest, .web_assets = &web_assets, .resources = &resources};
+    for (auto icon : manifest.icons) {
+        if (icon.ends_with(".png")) {
+            context.icons.push_back(decompressed_resource(resources, "/" + std::string(icon)));
+        }
+    }
+    return context;
+}
+
+Context build_context_on_thread(const Manifest& manifest, const AssetTable& web_assets,
+                                const AssetTable& resources) {
+    struct Job {
+        const Manifest& manifest;
+        const AssetTable& web_assets;
+        const AssetTable& resources;
+        std::optional<Context> context;
+    } job{manifest, web_assets, resources, std::nullopt};
+
+    constexpr std::size_t stack_size = 8 * 1024 * 1024;
+    pthread_attr_t attributes;
+    pthread_t thread;
+    const bool created = pthread_attr_init(&attributes) == 0 &&
+                         pthread_attr_setstacksize(&attributes, stack_size) == 0 &&
+                         pthread_create(
+                             &thread, &attributes,
+                             [](void* argument) -> void* {
+                                 auto& job = *static_cast<Job*>(argument);
+                                 pthread_setname_np(pthread_self(), "tavren-context");
+                                 try {
+                                     job.context =
+                                         build_context(job.manifest, job.web_assets, job.resources);
+                                 } catch (...) {
+                                     // Reported below, on the calling thread.
+                                 }
+                                 return nullptr;
+                             },
+                             &job) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!created)
+        fatal("unable to create thread with 8MiB stack");
+    pthread_join(thread, nullptr);
+    if (!job.context)
+        fatal("the generated Tavren application context panicked during creation");
+    return std::move(*job.context);
+}
+
+AppBuilder::AppBuilder(platform::Shell& shell, platform::GlobalShortcuts& global_shortcuts,
+                       platform::Workspace& workspace, platform::Opener& opener)
+    : app_(std::make_unique<App>(shell, global_shortcuts, workspace, opener)) {}
+
+AppBuilder& AppBuilder::plugin(Plugin plugin) {
+    if (plugin.install)
+        plugin.install(*app_);
+    plugins_.push_back(std::move(plugin));
+    return *this;
+}
+
+AppBuilder& AppBuilder::invoke_handler(CommandHandler handler) {
+    commands_ = std::move(handler);
+    return *this;
+}
+
+AppBuilder& AppBuilder::setup(SetupStep step) {
+    setup_ = std::move(step);
+    return *this;
+}
+
+platform::Result AppBuilder::run(const Context& context) {
+    const auto& manifest = *context.manifest;
+    auto services = plugins_;
+    services.push_back(window_service());
+    bridge_ = std::make_unique<Bridge>(*app_, commands_, manifest.grant, services);
+
+    platform::ShellConfig config{
+        .identifier = std::string(manifest.identity.identifier),
+        .product_name = std::string(manifest.identity.product_name),
+        .assets =
+            [&web = *context.web_assets](std::string_view path) -> std::optional<platform::Asset> {
+            const auto* entry = web.resolve(path);
+            if (entry == nullptr)
+                return std::nullopt;
+            auto bytes = decompress(*entry);
+            if (!bytes)
+                return std::nullopt;
+            return platform::Asset{std::string(entry->media_type), std::move(*bytes)};
+        },
+        // Site data beside the settings; without a home directory it lives for this run only.
+        .data_dir = optional_app_data_dir(),
+        .external_links = external_address,
+        .bridge = [bridge = bridge_.get()](
+                      const platform::BridgeCall& call) { return bridge->answer(call); },
+        .icons = context.icons,
+        .windows = {manifest.main_window},
+        .setup = [this] { return setup_ ? setup_(*app_) : platform::Result{}; },
+        // Closing the main window ends Tavren: the loop quits, any quick-capture window goes
+        // with it and the process exits with status 0. There is no tray icon or other way back
+        // to a hidden main window, so a process left running without it would only hold the
+        // shortcut while looking closed.
+        .window_closed =
+            [app = app_.get(), main = manifest.main_window.label](const std::string& label) {
+                if (label == main)
+                    app->shell().quit();
+            },
+        .reopened =
+            [app = app_.get(), main = manifest.main_window.label] {
+                if (auto* window = app->shell().window(main)) {
+                    window->show();
+                    window->focus();
+                }
+            },
+        .handed_over =
+            [] {
+                std::cout << "Tavren is already running: its window comes to the front.\n"
+                          << std::flush;
+            },
+    };
+    try {
+        for (const auto& service : services) {
+            for (const auto& path : service.page_scripts) {
+                config.page_scripts.push_back(decompressed_resource(*context.resources, path));
+            }
+        }
+    } catch (const std::exception& error) {
+        return std::unexpected(error.what());
+    }
+    return app_->shell().run(std::move(config));
+}
+
+std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
+    // 1. The builder, on the backend's shell with its defaults.
+    auto builder = std::make_unique<AppBuilder>(*backend.shell, *backend.global_shortcuts,
+                                                *backend.workspace, *backend.opener);
+    // 2. The plug-ins, in this order.
+    builder->plugin(opener_plugin())
+        .plugin(global_shortcut_plugin())
+        .plugin(store_plugin())
+        .plugin(positioner_plugin());
+    // 3. Managed state.
+    builder->manage<FocusState>();
+    builder->manage<CaptureLog>();
+    // 4. The command dispatcher and the setup step.
+    builder->invoke_handler(dispatch_command).setup(setup_step);
+    return builder;
+}
+
+void run_application(platform::Backend& backend, const AssetTable& web_assets,
+                     const AssetTable& resources) {
+    auto builder = assemble(backend);
+    // 5. The context, never built on the main thread.
+    const auto context = build_context_on_thread(manifest(), web_assets, resources);
+    // 6. The event loop, on the main thread.
+    if (auto ran = builder->run(context); !ran)
+        fatal(std::string(run_failed) + ran.error());
+}
+
+}  // namespace tavren

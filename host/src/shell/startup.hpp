@@ -1,0 +1,87 @@
+// Start-up: the application is assembled on the shell in a fixed order, its context is built
+// on a dedicated thread, and the main thread is then handed to the event loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/commands.hpp"
+#include "shell/app.hpp"
+#include "shell/assets.hpp"
+#include "shell/bridge.hpp"
+#include "shell/manifest.hpp"
+#include "shell/plugin.hpp"
+
+namespace tavren {
+
+// Exit status of every fatal start-up failure.
+inline constexpr int fatal_exit_status = 101;
+inline constexpr std::string_view run_failed = "error while running Tavren application: ";
+
+// Writes the message as one line on standard error and exits with status 101.
+[[noreturn]] void fatal(std::string_view message);
+
+// What the manifest turns into at start-up: configuration, the embedded web interface, the
+// host's own resources and the permissions, ready to hand to the shell.
+struct Context {
+    const Manifest* manifest = nullptr;
+    const AssetTable* web_assets = nullptr;
+    const AssetTable* resources = nullptr;
+    std::vector<std::string> icons;  // PNG bytes of the window icons, smallest first
+};
+
+// Throws when the embedded data is damaged or incomplete.
+Context build_context(const Manifest& manifest, const AssetTable& web_assets,
+                      const AssetTable& resources);
+
+// Runs build_context on a thread named "tavren-context" with an 8 MiB stack and waits for it.
+// Stops the process with status 101 when the thread cannot be created or the build fails.
+Context build_context_on_thread(const Manifest& manifest, const AssetTable& web_assets,
+                                const AssetTable& resources);
+
+using SetupStep = std::function<platform::Result(App&)>;
+
+class AppBuilder {
+  public:
+    AppBuilder(platform::Shell& shell, platform::GlobalShortcuts& global_shortcuts,
+               platform::Workspace& workspace, platform::Opener& opener);
+
+    // Installs a plug-in now; plug-ins are installed in the order of these calls.
+    AppBuilder& plugin(Plugin plugin);
+    template <class T, class... Args>
+    AppBuilder& manage(Args&&... args) {
+        app_->manage<T>(std::forward<Args>(args)...);
+        return *this;
+    }
+    AppBuilder& invoke_handler(CommandHandler handler);
+    AppBuilder& setup(SetupStep step);
+
+    // Hands the context to the shell and runs the event loop until it ends.
+    platform::Result run(const Context& context);
+
+    App& app() { return *app_; }
+    const std::vector<Plugin>& plugins() const { return plugins_; }
+
+  private:
+    std::unique_ptr<App> app_;
+    std::vector<Plugin> plugins_;
+    CommandHandler commands_;
+    SetupStep setup_;
+    std::unique_ptr<Bridge> bridge_;
+};
+
+// Steps 1 to 4 of start-up: the builder on the backend, the plug-ins in order (opener, global
+// shortcut, store, positioner), `FocusState` empty, the command dispatcher and the setup step.
+std::unique_ptr<AppBuilder> assemble(platform::Backend& backend);
+
+// The whole start-up on the given desktop backend and asset tables; returns when the event
+// loop ends. Every failure before that stops the process with status 101.
+void run_application(platform::Backend& backend, const AssetTable& web_assets,
+                     const AssetTable& resources);
+
+// The program: the Linux desktop backend and the embedded tables. Defined in run.cpp.
+void run();
+
+}  // namespace tavren

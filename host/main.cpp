@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "features/application.hpp"
 #include "shell/command_line.hpp"
-#include "shell/startup.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

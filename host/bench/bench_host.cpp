@@ -8,8 +8,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "features/application.hpp"
 #include "platform/gtk/backend.hpp"
-#include "shell/startup.hpp"
 
 namespace tavren {
 const AssetTable& bench_resources();

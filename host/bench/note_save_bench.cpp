@@ -11,8 +11,8 @@
 #include <iostream>
 #include <thread>
 
+#include "features/application.hpp"
 #include "platform/gtk/backend.hpp"
-#include "shell/startup.hpp"
 
 namespace tavren {
 const AssetTable& note_bench_resources();

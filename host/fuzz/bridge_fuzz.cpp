@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "features/commands.hpp"
 #include "features/focus_state.hpp"
 #include "features/quick_capture.hpp"
 #include "platform/fake/fake_platform.hpp"

@@ -1,7 +1,7 @@
 // The program itself: start-up on the Linux desktop with the embedded tables. Kept apart from
 // the core library so tests can run the same start-up on other backends and tables.
+#include "features/application.hpp"
 #include "platform/gtk/backend.hpp"
-#include "shell/startup.hpp"
 
 namespace tavren {
 

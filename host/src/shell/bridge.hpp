@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "features/commands.hpp"
 #include "shell/app.hpp"
+#include "shell/command_handler.hpp"
 #include "shell/manifest.hpp"
 #include "shell/plugin.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "features/commands.hpp"
 #include "shell/app.hpp"
 #include "shell/assets.hpp"
 #include "shell/bridge.hpp"
+#include "shell/command_handler.hpp"
 #include "shell/manifest.hpp"
 #include "shell/plugin.hpp"
 
@@ -71,17 +71,5 @@ class AppBuilder {
     SetupStep setup_;
     std::unique_ptr<Bridge> bridge_;
 };
-
-// Steps 1 to 4 of start-up: the builder on the backend, the plug-ins in order (opener, global
-// shortcut, store, positioner), `FocusState` empty, the command dispatcher and the setup step.
-std::unique_ptr<AppBuilder> assemble(platform::Backend& backend);
-
-// The whole start-up on the given desktop backend and asset tables; returns when the event
-// loop ends. Every failure before that stops the process with status 101.
-void run_application(platform::Backend& backend, const AssetTable& web_assets,
-                     const AssetTable& resources);
-
-// The program: the Linux desktop backend and the embedded tables. Defined in run.cpp.
-void run();
 
 }  // namespace tavren

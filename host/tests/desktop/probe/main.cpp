@@ -10,8 +10,8 @@
 #include <iostream>
 #include <thread>
 
+#include "features/application.hpp"
 #include "platform/gtk/backend.hpp"
-#include "shell/startup.hpp"
 
 namespace tavren {
 

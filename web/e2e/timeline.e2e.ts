@@ -90,6 +90,48 @@ describe("the timeline page against the sample service", () => {
     expect(await page.getByRole("heading", { level: 2 }).count()).toBe(0);
   });
 
+  it("gives a lone result a day around it, in the middle at full strength, with ticks", async () => {
+    const page = await app.newPage();
+    const lone = { snapshot_id: "lone", timestamp: "2026-03-04T10:00:00Z", similarity: 0.3 };
+    await page.route(
+      (url) => url.pathname === "/search",
+      (route) =>
+        route.fulfill({
+          json: { results: [lone] },
+          headers: { "access-control-allow-origin": route.request().headers()["origin"] ?? "*" },
+        }),
+    );
+    await openWithPriority(page, "Career Development");
+    expect((await windowLine(page))!.split(" • ")[0]).toBe("Window: 1.1 days");
+    const dot = dots(page).first();
+    expect(await dot.evaluate((el) => [el.style.left, el.style.opacity])).toEqual(["50%", "1"]);
+    expect((await labels(page)).length).toBeGreaterThanOrEqual(4);
+  });
+
+  it("zoomed fully out spans the stored history and the results, not years before them", async () => {
+    const page = await app.newPage();
+    await openWithPriority(page, "Career Development");
+    await pointAtTrack(page);
+    for (let turn = 0; turn < 8; turn++) await page.mouse.wheel(0, 2000);
+    const me = (await (await fetch(`${app.service.origin}/me`)).json()) as {
+      oldest_snapshot?: string;
+    };
+    const history =
+      Date.now() - Math.min(Date.parse(me.oldest_snapshot!), Date.now() - 5 * 86_400_000);
+    // The widest window is that span with the starting window's room: 1/0.95 of it, give or
+    // take the window text's one decimal.
+    const shownDays = async () => {
+      const text = (await windowLine(page))!.split(" • ")[0]!;
+      const [, amount, unit] = text.match(/^Window: ([\d.]+) (\w+)/)!;
+      const days: Record<string, number> = { hours: 1 / 24, days: 1, months: 30, years: 365 };
+      return Number(amount) * days[unit!]!;
+    };
+    const expectedDays = history / 86_400_000 / 0.95;
+    await expect
+      .poll(async () => Math.abs((await shownDays()) / expectedDays - 1))
+      .toBeLessThan(0.05);
+  });
+
   it("shows a dot's card under the pointer and opens its detail on a click; home returns to the axis", async () => {
     const page = await app.newPage();
     await openWithPriority(page, "Health / Fitness");

@@ -3,6 +3,8 @@ import { act, fireEvent, render, screen, waitFor, within } from "@testing-librar
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fakeFetch, jsonAnswer, silence, type Answer } from "../../client/testing/fake-fetch";
+import { AUTO_START_ZOOM } from "./model/constants";
+import { windowText } from "./model/window-text";
 import { TimelinePage } from "./TimelinePage";
 
 const hit = (id: string, hour: number, similarity = 0.8) => ({
@@ -198,9 +200,11 @@ describe("TimelinePage", () => {
       [],
     ],
     [
-      "a failed user info still lets it zoom out to the reference start",
+      // The last week is assumed then: the widest window runs from the results to now.
+      "a failed user info still lets it zoom out from the results to now",
       jsonAnswer({}, 500, "Internal Server Error"),
-      /^Window: [12]\.\d years/,
+      () =>
+        `Window: ${windowText((Date.now() - Date.parse(goalHits[0]!.timestamp)) / AUTO_START_ZOOM)}`,
       ["Failed to load user info:"],
     ],
   ])("%s", async (_, me, zoomedOut, logged) => {
@@ -215,7 +219,7 @@ describe("TimelinePage", () => {
     const area = screen.getByRole("listbox").closest(".flex-1")!;
     const turn = new WheelEvent("wheel", { deltaY: 100_000, clientX: 500, cancelable: true });
     act(() => void area.dispatchEvent(turn));
-    expect(windowLine()).toMatch(zoomedOut);
+    expect(windowLine()).toMatch(typeof zoomedOut === "function" ? zoomedOut() : zoomedOut);
     expect(
       errors.map((args) => args[0]).filter((text) => text === "Failed to load user info:"),
     ).toEqual(logged);

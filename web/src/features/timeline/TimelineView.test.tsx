@@ -116,16 +116,17 @@ describe("TimelineView", () => {
     fireEvent.mouseUp(root, { clientX: xOf(100) + 3, clientY: 61 });
     expect(onSnapshotSelect).toHaveBeenCalledWith(snapshots[2]);
 
+    // Fully zoomed out there is nowhere to pan to: zoomed in, the dots follow the pointer.
     onSnapshotSelect.mockClear();
+    fireEvent.keyDown(track(), { key: "+" });
     const before = screen.getAllByRole("option").map((dot) => dot.style.left);
-    fireEvent.mouseDown(track(), { button: 0, clientX: xOf(100), clientY: 60 });
-    fireEvent.mouseMove(root, { clientX: xOf(100) - 200, clientY: 60 });
-    fireEvent.mouseUp(track(), { clientX: xOf(100) - 200, clientY: 60 });
+    fireEvent.mouseDown(track(), { button: 0, clientX: 500, clientY: 60 });
+    fireEvent.mouseMove(root, { clientX: 300, clientY: 60 });
+    fireEvent.mouseUp(track(), { clientX: 300, clientY: 60 });
     expect(onSnapshotSelect).not.toHaveBeenCalled();
     runFrames();
-    // The dragged dot followed the pointer: where it is let go, that dot's card shows.
-    expect(screen.getByRole("tooltip")).toHaveTextContent("Evening review");
-    expect(screen.getAllByRole("option").map((dot) => dot.style.left)).not.toEqual(before);
+    const after = screen.getAllByRole("option").map((dot) => dot.style.left);
+    expect(after).not.toEqual(before);
   });
 
   it("walks the dots in time order from the keyboard, opens with Enter and zooms with + and -", () => {

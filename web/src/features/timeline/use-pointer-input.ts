@@ -71,7 +71,7 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
         const track = trackRef.current;
         if (!data || !track) return;
         const rect = track.getBoundingClientRect();
-        const bounds = () => panBounds(data.range, fullTimelineRange, Date.now());
+        const bounds = () => panBounds(data.range, fullTimelineRange);
         let next = view;
         if (input.wheelX !== null) {
           const c = percentAcross(input.wheelX, rect.left, rect.width);

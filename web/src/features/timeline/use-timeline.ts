@@ -103,7 +103,7 @@ export function useTimeline({
       const { data, layout, view, fullTimelineRange, onSnapshotSelect } = now.current;
       if (!data || !layout) return;
       const zoomBy = (delta: number) => {
-        const bounds = panBounds(data.range, fullTimelineRange, Date.now());
+        const bounds = panBounds(data.range, fullTimelineRange);
         moveView(wheelZoom(view, bounds, 50, delta).view);
       };
       switch (event.key) {

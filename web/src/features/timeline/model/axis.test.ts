@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { DAY_MS, HOUR_MS } from "./constants";
 import { tickLabelText, tickLabels } from "./labels";
 import { axisTicks, tickIntervals, type Tick } from "./ticks";
-import { windowOf, type TimeRange } from "./time-range";
+import { timeRangeOf, windowOf, type TimeRange } from "./time-range";
 import { windowText } from "./window-text";
 
 const MINUTE_MS = 60_000;
@@ -31,6 +31,7 @@ describe("axis ticks", () => {
     const start = Date.UTC(2025, 2, 3, 10);
     const range: TimeRange = {
       minTime: start,
+      origin: start,
       maxTime: start + 60 * HOUR_MS,
       duration: 60 * HOUR_MS,
     };
@@ -53,6 +54,7 @@ describe("axis ticks", () => {
     const start = Date.UTC(2025, 0, 1);
     const range: TimeRange = {
       minTime: start,
+      origin: start,
       maxTime: start + 40 * DAY_MS,
       duration: 40 * DAY_MS,
     };
@@ -63,17 +65,31 @@ describe("axis ticks", () => {
 
   it("draws a tick on the window's edges", () => {
     const start = Date.UTC(2025, 0, 1, 12);
-    const range: TimeRange = { minTime: start, maxTime: start + HOUR_MS, duration: HOUR_MS };
+    const range: TimeRange = {
+      minTime: start,
+      origin: start,
+      maxTime: start + HOUR_MS,
+      duration: HOUR_MS,
+    };
     const ticks = axisTicks(range, windowOf(1, 50));
     expect(ticks.filter((t) => t.type === "major").map((t) => t.position)).toEqual([
       0, 25, 50, 75, 100,
     ]);
   });
 
-  it("ticks a single snapshot's one-millisecond window without running away", () => {
+  it("ticks the day around a single snapshot", () => {
     const at = Date.UTC(2025, 0, 1, 12, 15);
-    const ticks = axisTicks({ minTime: at, maxTime: at, duration: 1 }, windowOf(0.95, 50));
-    expect(ticks).toEqual([{ position: expect.closeTo(2.5, 8), type: "major", time: at }]);
+    const ticks = axisTicks(timeRangeOf([at])!, windowOf(0.95, 50));
+    const majors = ticks.filter((t) => t.type === "major");
+    // 25.3 hours in view: 6-hour majors, from 00:00 to the next day's 00:00.
+    expect(majors.map((t) => new Date(t.time!).toISOString().slice(11, 16))).toEqual([
+      "00:00",
+      "06:00",
+      "12:00",
+      "18:00",
+      "00:00",
+    ]);
+    expect(ticks.filter((t) => t.type === "minor")).toHaveLength(25 - 5);
   });
 });
 

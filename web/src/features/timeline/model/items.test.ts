@@ -4,7 +4,7 @@ import { AUTO_START_ZOOM, DAY_MS, HOUR_MS, REFERENCE_START_MS } from "./constant
 import { baseSize } from "./dot-style";
 import { hoverTexts, timelineData } from "./items";
 import { startingZoom } from "./navigation";
-import { displayPositionOf, visibleDurationMs, windowOf } from "./time-range";
+import { visibleDurationMs, windowOf } from "./time-range";
 import { windowText } from "./window-text";
 
 const at = (iso: string, extra: Partial<Snapshot> = {}): Snapshot => ({ timestamp: iso, ...extra });
@@ -24,6 +24,7 @@ describe("time range and items", () => {
     expect(data.range).toEqual({
       minTime: Date.parse("2025-03-01T10:00:00Z"),
       maxTime: Date.parse("2025-03-01T12:00:00Z"),
+      origin: Date.parse("2025-03-01T10:00:00Z"),
       duration: 2 * HOUR_MS,
     });
     expect(data.items.map((item) => item.position)).toEqual([100, 0, 50]);
@@ -34,15 +35,32 @@ describe("time range and items", () => {
     expect(timelineData([{ summary: "x" }, at("")])).toBeNull();
   });
 
-  it("gives a single snapshot a 1 ms span, 2.5 % across the starting window, 14 px and 0 minutes", () => {
-    const data = timelineData([at("2025-06-01T09:30:00Z")])!;
-    expect(data.range.duration).toBe(1);
-    const zoom = startingZoom("auto", data.range);
-    expect(zoom).toBe(AUTO_START_ZOOM);
-    const window = windowOf(zoom, 50);
-    expect(displayPositionOf(data.items[0]!.position, window)).toBeCloseTo(2.5, 10);
-    expect(baseSize(data.range, window.windowWidth, Date.now())).toBe(14);
-    expect(windowText(visibleDurationMs(data.range, window.windowWidth))).toBe("0 minutes");
+  it.each([
+    // One result: a day around it, the dot in the middle, "1.1 days" in view.
+    ["one instant", ["2025-06-01T09:30:00Z"], DAY_MS, [50], "1.1 days"],
+    [
+      "several at one instant",
+      ["2025-06-01T09:30:00Z", "2025-06-01T09:30:00Z"],
+      DAY_MS,
+      [50, 50],
+      "1.1 days",
+    ],
+    // A span under an hour: an hour around it, the data in its middle.
+    [
+      "ten minutes",
+      ["2025-06-01T09:30:00Z", "2025-06-01T09:40:00Z"],
+      HOUR_MS,
+      [100 * (25 / 60), 100 * (35 / 60)],
+      "1.1 hours",
+    ],
+  ])("widens the axis around %s", (_, times, duration, positions, text) => {
+    const data = timelineData(times.map((time) => at(time)))!;
+    expect(data.range.minTime).toBe(Date.parse(times[0]!));
+    expect(data.range.maxTime).toBe(Date.parse(times.at(-1)!));
+    expect(data.range.duration).toBe(duration);
+    data.items.forEach((item, i) => expect(item.position).toBeCloseTo(positions[i]!, 8));
+    const window = windowOf(startingZoom("auto", data.range), 50);
+    expect(windowText(visibleDurationMs(data.range, window.windowWidth))).toBe(text);
   });
 
   it.each([
@@ -86,7 +104,7 @@ describe("hover texts", () => {
 });
 
 describe("starting zoom", () => {
-  const week = { minTime: 0, maxTime: 7 * DAY_MS, duration: 7 * DAY_MS };
+  const week = { minTime: 0, maxTime: 7 * DAY_MS, origin: 0, duration: 7 * DAY_MS };
   it.each([
     ["auto", AUTO_START_ZOOM],
     ["day", 7],
@@ -103,6 +121,7 @@ describe("base size", () => {
   const now = REFERENCE_START_MS + 1001 * HOUR_MS; // H = 1001 hours
   const rangeOf = (hours: number) => ({
     minTime: 0,
+    origin: 0,
     maxTime: hours * HOUR_MS,
     duration: hours * HOUR_MS,
   });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { DAY_MS, MAX_ZOOM, REFERENCE_START_MS } from "./constants";
+import { DAY_MS, MAX_ZOOM } from "./constants";
 import { dotsInTimeOrder, steppedFocus } from "./dot-focus";
 import { dotWithinReach, percentAcross } from "./hover";
 import { dragPan, wheelZoom } from "./navigation";
@@ -11,39 +11,50 @@ const now = Date.parse("2026-12-18T18:00:00Z");
 const results: TimeRange = {
   minTime: now - 11 * DAY_MS,
   maxTime: now - DAY_MS,
+  origin: now - 11 * DAY_MS,
   duration: 10 * DAY_MS,
 };
 const positionOfTime = (t: number) => ((t - results.minTime) / results.duration) * 100;
+// The starting window's room on each side, in positions of a span 100 wide.
+const room = (1 / 0.95 - 1) / 2;
 
 describe("pan bounds", () => {
   it.each([
     ["no time range", null, null, 0, 100],
-    ["reference start to now", results, null, positionOfTime(REFERENCE_START_MS), 110],
+    // Zoomed fully out over the results alone is the starting window, not years of nothing.
+    ["the results with the starting window's room", results, null, -100 * room, 100 + 100 * room],
     [
       "a stored history further out on both sides",
       results,
-      { start: new Date(REFERENCE_START_MS - 30 * DAY_MS), end: new Date(now + 2 * DAY_MS) },
-      positionOfTime(REFERENCE_START_MS - 30 * DAY_MS),
-      130,
+      { start: new Date(now - 41 * DAY_MS), end: new Date(now + 9 * DAY_MS) },
+      positionOfTime(now - 41 * DAY_MS) - 500 * room,
+      200 + 500 * room,
     ],
     [
       "a stored history inside the span widens nothing",
       results,
       { start: new Date(now - 5 * DAY_MS), end: new Date(now - 2 * DAY_MS) },
-      positionOfTime(REFERENCE_START_MS),
-      110,
+      -100 * room,
+      100 + 100 * room,
     ],
     [
       "an unreadable stored history is ignored",
       results,
       { start: new Date(Number.NaN), end: new Date(Number.NaN) },
-      positionOfTime(REFERENCE_START_MS),
-      110,
+      -100 * room,
+      100 + 100 * room,
     ],
   ])("%s", (_, range, full, minPosition, maxPosition) => {
-    const bounds = panBounds(range, full, now);
+    const bounds = panBounds(range, full);
     expect(bounds.minPosition).toBeCloseTo(minPosition, 8);
     expect(bounds.maxPosition).toBeCloseTo(maxPosition, 8);
+  });
+
+  it("reaches as far out as zooming fully out from the starting window shows", () => {
+    const bounds = panBounds(results, null);
+    const widest = wheelZoom({ zoom: 0.95, viewCenter: 50 }, bounds, 50, 10_000).view;
+    expect(widest.zoom).toBeCloseTo(0.95, 10);
+    expect(widest.viewCenter).toBeCloseTo(50, 8);
   });
 
   it.each([

@@ -1,5 +1,8 @@
-import { REFERENCE_START_MS } from "./constants";
+import { AUTO_START_ZOOM } from "./constants";
 import { positionOf, type TimeRange } from "./time-range";
+
+/** The room the starting window leaves on each side, as a share of what it shows of the data. */
+const STARTING_ROOM = (1 / AUTO_START_ZOOM - 1) / 2;
 
 /** The span of the stored history, when the page knows it. */
 export interface FullTimelineRange {
@@ -14,22 +17,23 @@ export interface PanBounds {
 }
 
 /**
- * From the reference start (or anything older) to now (or anything newer), so the user can pan
- * over the whole history even when the results cover a short time.
+ * The widest window: everything there is to see (the results, the stored history when known,
+ * and the axis itself) with the starting window's room on both sides, so zooming fully out
+ * over results that are all the history shows just what the starting window shows.
  */
 export function panBounds(
   range: TimeRange | null,
   full: FullTimelineRange | null | undefined,
-  now: number,
 ): PanBounds {
   if (!range) return { minPosition: 0, maxPosition: 100 };
-  let lo = Math.min(range.minTime, REFERENCE_START_MS);
-  let hi = Math.max(range.maxTime, now);
+  let lo = Math.min(range.minTime, range.origin);
+  let hi = Math.max(range.maxTime, range.origin + range.duration);
   const fullStart = full?.start.getTime();
   const fullEnd = full?.end.getTime();
   if (fullStart !== undefined && Number.isFinite(fullStart)) lo = Math.min(lo, fullStart);
   if (fullEnd !== undefined && Number.isFinite(fullEnd)) hi = Math.max(hi, fullEnd);
-  return { minPosition: positionOf(lo, range), maxPosition: positionOf(hi, range) };
+  const room = (hi - lo) * STARTING_ROOM;
+  return { minPosition: positionOf(lo - room, range), maxPosition: positionOf(hi + room, range) };
 }
 
 /** A centre that keeps a window of `windowWidth` inside the bounds, or their middle when none can. */

@@ -49,13 +49,14 @@ describe("shown dots", () => {
     expect(dots.map((dot) => dot.similarity)).toEqual([1, 0.6, 0.2]);
   });
 
-  it("gives equal scores the base size at opacity 0.25 and keeps their item order", () => {
+  it("draws scores that do not differ, a lone dot too, at full strength in item order", () => {
     const dots = dotsOf([item(10, 0.7, "a"), item(50, 0.7, "b"), item(90, 0.7, "c")]);
     expect(dots.map((dot) => [dot.title, dot.calculatedSize, dot.calculatedOpacity])).toEqual([
-      ["a", 14, 0.25],
-      ["b", 14, 0.25],
-      ["c", 14, 0.25],
+      ["a", 26, 1],
+      ["b", 26, 1],
+      ["c", 26, 1],
     ]);
+    expect(dotsOf([item(50, 0.2, "lone")]).map((dot) => dot.calculatedOpacity)).toEqual([1]);
   });
 
   it.each([
@@ -105,10 +106,10 @@ describe("shown dots", () => {
         (i) => i.position >= window.windowStart && i.position <= window.windowEnd,
       );
       const lo = Math.min(...inView.map((i) => i.similarity));
-      const span = Math.max(...inView.map((i) => i.similarity)) - lo || 1;
+      const span = Math.max(...inView.map((i) => i.similarity)) - lo;
       const candidates = inView
         .map((i) => {
-          const n = (i.similarity - lo) / span;
+          const n = span > 0 ? (i.similarity - lo) / span : 1;
           return {
             ...i,
             displayPosition: ((i.position - window.windowStart) / window.windowWidth) * 100,

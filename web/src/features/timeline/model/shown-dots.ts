@@ -59,14 +59,17 @@ export function shownDots(
     if (item.similarity > hi) hi = item.similarity;
   }
   if (lo === Infinity) return [];
-  const span = hi - lo || 1;
+  // Scores that do not differ (a lone dot above all) are none of them weaker than the others:
+  // each is drawn at full strength, not as the faintest dot there could be.
+  const span = hi - lo;
+  const relative = (similarity: number) => (span > 0 ? (similarity - lo) / span : 1);
   const thinning = zoom < OVERLAP.ALWAYS_SHOW_ZOOM_THRESHOLD;
 
   const kept: ShownDot[] = [];
   for (let i = 0; i < order.length && kept.length < MAX_SHOWN_DOTS; i++) {
     const item = items[order[i]!]!;
     if (item.position < windowStart || item.position > windowEnd) continue;
-    const normalizedSimilarity = (item.similarity - lo) / span;
+    const normalizedSimilarity = relative(item.similarity);
     const placed: Placed = {
       displayPosition: ((item.position - windowStart) / windowWidth) * 100,
       calculatedSize: dotSize(base, normalizedSimilarity),

@@ -1,14 +1,26 @@
 import type { Snapshot } from "../../../client";
 
-/** The span of the snapshots on the axis, in milliseconds since the epoch. */
+import { DAY_MS, HOUR_MS } from "./constants";
+
+/** The span of the snapshots and of the axis laid over them, in milliseconds since the epoch. */
 export interface TimeRange {
+  /** The earliest and the latest snapshot. */
   minTime: number;
   maxTime: number;
-  /** `maxTime` − `minTime`, or 1 when they are equal, so positions never divide by zero. */
+  /** The instant at position 0: `minTime`, unless the axis had to be widened around the data. */
+  origin: number;
+  /** The time from position 0 to position 100: the data's span, or the shortest axis. */
   duration: number;
 }
 
-/** The part of the axis on screen, in position units (0 = `minTime`, 100 = `maxTime`). */
+/**
+ * The shortest stretch of time the axis stands for: a day around one instant, an hour around
+ * a short span. Any less and the window would read "0 minutes", carry no tick and put a lone
+ * dot at its edge.
+ */
+export const MIN_AXIS_SPAN_MS = { oneInstant: DAY_MS, shortSpan: HOUR_MS } as const;
+
+/** The part of the axis on screen, in position units (0 = `origin`, 100 = `origin` + `duration`). */
 export interface TimelineWindow {
   windowWidth: number;
   windowStart: number;
@@ -34,15 +46,19 @@ export function timeRangeOf(instants: Iterable<number>): TimeRange | null {
     if (instant > maxTime) maxTime = instant;
   }
   if (minTime === Infinity) return null;
-  return { minTime, maxTime, duration: maxTime - minTime || 1 };
+  const span = maxTime - minTime;
+  const shortest = span === 0 ? MIN_AXIS_SPAN_MS.oneInstant : MIN_AXIS_SPAN_MS.shortSpan;
+  if (span >= shortest) return { minTime, maxTime, origin: minTime, duration: span };
+  // Centred on the data, so the starting window puts it in the middle.
+  return { minTime, maxTime, origin: minTime - (shortest - span) / 2, duration: shortest };
 }
 
 export function positionOf(instant: number, range: TimeRange): number {
-  return ((instant - range.minTime) / range.duration) * 100;
+  return ((instant - range.origin) / range.duration) * 100;
 }
 
 export function instantAt(position: number, range: TimeRange): number {
-  return range.minTime + (position / 100) * range.duration;
+  return range.origin + (position / 100) * range.duration;
 }
 
 export function windowOf(zoom: number, viewCenter: number): TimelineWindow {

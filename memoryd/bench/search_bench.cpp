@@ -15,6 +15,7 @@
 #include "engine/search.hpp"
 #include "engine/store.hpp"
 #include "http/server.hpp"
+#include "judged/metrics.hpp"
 
 namespace {
 
@@ -165,9 +166,22 @@ std::size_t concurrency_table(int port, const std::vector<Query>& mix) {
     return failures;
 }
 
+// The ranking's quality on the judged set, held-out queries apart.
+void print_quality() {
+    using namespace memoryd::judged;
+    JudgedDemo& demo = judged_demo();
+    std::printf("ranking quality on the judged demo set\n");
+    for (const auto& [name, part] : {std::pair{"all", Part::all}, std::pair{"fitted", Part::fitted},
+                                     std::pair{"held out", Part::held_out}}) {
+        std::printf("  search, %-8s  %s\n", name, describe(search_figures(demo, part)).c_str());
+    }
+    std::printf("  %s\n\n", describe(similar_figures(demo)).c_str());
+}
+
 }  // namespace
 
 int main() {
+    print_quality();
     const memoryd::Millis now = memoryd::now_millis();
     auto start = Clock::now();
     const memoryd::Dataset data = memoryd::make_bulk_dataset(now, kSnapshots);

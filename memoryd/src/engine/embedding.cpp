@@ -113,6 +113,8 @@ Embedding embed_snapshot(const Snapshot& snapshot) {
     for (const auto& entity : snapshot.entities) {
         builder.add(entity, 1.5F);
     }
+    // A screen's running text is long and mostly furniture; it may tip a match, not make one.
+    builder.add(snapshot.text, 0.3F);
     return builder.finish();
 }
 

@@ -36,6 +36,7 @@ struct Snapshot {
     std::vector<std::string> entities;
     std::string image_path;  // the stored path; its last segment names the file under /images/
     std::vector<GoalLink> goals;
+    std::string text;  // every word read on the screen: searched, never shown
 };
 
 // A run of moments that belong together, in capture order.

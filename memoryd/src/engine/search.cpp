@@ -64,12 +64,28 @@ SearchEngine::SearchEngine(Store& store) : store_(store) {
     }
 }
 
+void SearchEngine::added(std::int64_t row, const Snapshot& snapshot) {
+    const Embedding vector = embed_snapshot(snapshot);
+    std::unique_lock lock(index_mutex_);
+    index_.add(row, snapshot.captured_at, vector);
+    pages_[row] = std::hash<std::string>{}(snapshot.episode_id + "\n" + snapshot.title);
+}
+
+void SearchEngine::removed(std::span<const std::int64_t> rows) {
+    std::unique_lock lock(index_mutex_);
+    for (const std::int64_t row : rows) {
+        index_.remove(row);
+        pages_.erase(row);
+    }
+}
+
 std::uint64_t SearchEngine::page_of(std::int64_t row) const {
     const auto found = pages_.find(row);
     return found == pages_.end() ? static_cast<std::uint64_t>(row) : found->second;
 }
 
 SearchAnswer SearchEngine::search(const SearchRequest& request) {
+    std::shared_lock lock(index_mutex_);
     if (const auto goal = goal_id_of(request.text)) {
         return goal_search(*goal, request);
     }
@@ -149,10 +165,17 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
         }
     }
 
+    // A word of the query found in a moment is evidence even where BM25 cannot weigh it: in a
+    // young store (a first day of recording) a word on every screen has no rarity at all.
+    const bool has_content_word =
+        std::any_of(terms.begin(), terms.end(), [](const std::string& t) { return !is_stopword(t); });
     std::vector<SearchHit> hits;
     hits.reserve(candidates.size());
     for (const auto& [row, scores] : candidates) {
-        const double similarity = search_similarity(scores);
+        double similarity = search_similarity(scores);
+        if (has_content_word && scores.bm25_score > 0) {
+            similarity = std::max(similarity, kMinSimilarity);
+        }
         if (similarity >= kMinSimilarity) {
             hits.push_back({row, similarity, scores});
         }
@@ -162,6 +185,7 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
 
 std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size_t k,
                                                   double threshold) {
+    std::shared_lock lock(index_mutex_);
     const auto source = store_.snapshot(id);
     if (!source) {
         return std::nullopt;

@@ -25,6 +25,11 @@ struct StoredSnapshot {
     Snapshot snapshot;
 };
 
+struct StoredImage {
+    std::int64_t row = 0;
+    std::string image_path;
+};
+
 struct KeywordHit {
     std::int64_t row = 0;
     double bm25 = 0;  // FTS5's BM25 with its sign turned, so larger means a better match
@@ -57,6 +62,23 @@ class Store {
 
     // Adds everything in one transaction. Throws sqlite::Error, leaving the store unchanged.
     void add(const Dataset& data);
+
+    // Adds one recorded moment and brings its episode's title and summary up to date, in one
+    // transaction, indexed for keywords when it returns. `import_hash`, when given, marks the
+    // file it came from as imported. Returns the moment's row. Throws sqlite::Error.
+    std::int64_t add_moment(const Snapshot& snapshot, const Episode& episode,
+                            std::string_view import_hash = {});
+    // Whether a file of this content hash was imported before.
+    bool imported(std::string_view hash);
+    // The oldest moments captured before `captured_before`, oldest first.
+    std::vector<StoredImage> oldest_moments(Millis captured_before, std::size_t limit);
+    // Removes the moments of `rows` with their keyword entries and ties, and the episodes left
+    // empty, in one transaction.
+    void remove(std::span<const std::int64_t> rows);
+    // Bytes of the database's pages that hold data; pages freed by removals do not count.
+    std::uint64_t bytes_in_use();
+    // The image path of every moment that has one.
+    std::vector<std::string> image_paths();
 
     Overview overview();
     std::optional<StoredSnapshot> snapshot(std::string_view id);
@@ -110,6 +132,8 @@ class Store {
 
     explicit Store(const std::string& path);
     void create_schema();
+    std::int64_t insert_snapshot(const Snapshot& snapshot);
+    void changed();
     // The calling thread's connection, opened on first use.
     Connection& local();
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }

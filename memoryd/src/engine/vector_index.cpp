@@ -61,6 +61,27 @@ void VectorIndex::add(std::int64_t row, Millis captured_at, const Embedding& vec
     vectors_.insert(vectors_.end(), vector.begin(), vector.end());
 }
 
+void VectorIndex::remove(std::int64_t row) {
+    const auto found = slots_.find(row);
+    if (found == slots_.end()) {
+        return;
+    }
+    const std::size_t slot = found->second;
+    const std::size_t last = rows_.size() - 1;
+    slots_.erase(found);
+    if (slot != last) {
+        rows_[slot] = rows_[last];
+        times_[slot] = times_[last];
+        std::copy_n(vectors_.begin() + static_cast<std::ptrdiff_t>(last * kEmbeddingDims),
+                    kEmbeddingDims,
+                    vectors_.begin() + static_cast<std::ptrdiff_t>(slot * kEmbeddingDims));
+        slots_[rows_[slot]] = slot;
+    }
+    rows_.pop_back();
+    times_.pop_back();
+    vectors_.resize(last * kEmbeddingDims);
+}
+
 const float* VectorIndex::vector_of(std::int64_t row) const {
     const auto found = slots_.find(row);
     return found == slots_.end() ? nullptr : vectors_.data() + found->second * kEmbeddingDims;

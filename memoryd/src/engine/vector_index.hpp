@@ -28,6 +28,8 @@ class VectorIndex {
   public:
     void reserve(std::size_t rows);
     void add(std::int64_t row, Millis captured_at, const Embedding& vector);
+    // Forgets `row`; the last slot moves into its place.
+    void remove(std::int64_t row);
     std::size_t size() const { return rows_.size(); }
 
     // Cosine between `query` and the stored vector of `row`, when the row is known.

@@ -22,7 +22,7 @@ struct Service {
         store->add(memoryd::make_demo_dataset({.now = kNow}));
         search = std::make_unique<memoryd::SearchEngine>(*store);
         context = std::make_unique<memoryd::ServiceContext>(memoryd::ServiceContext{
-            *store, *search, "http://127.0.0.1:8000", kNow, "127.0.0.1", 8000});
+            *store, *search, "http://127.0.0.1:8000", kNow, "127.0.0.1", 8000, {}, nullptr});
     }
 };
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "text.hpp"
+#include "engine/text.hpp"
 
 namespace memoryd {
 namespace {

@@ -41,11 +41,11 @@ bool is_allowed_origin(std::string_view origin) {
 }
 
 PreflightVerdict judge_preflight(std::string_view origin, std::string_view method,
-                                 std::string_view requested_headers) {
+                                 std::string_view requested_headers, bool post_path) {
     if (!is_allowed_origin(origin)) {
         return {false, "Origin not allowed"};
     }
-    if (method != "GET" && method != "HEAD") {
+    if (post_path ? method != "POST" : method != "GET" && method != "HEAD") {
         return {false, "Method not allowed"};
     }
     while (!requested_headers.empty()) {

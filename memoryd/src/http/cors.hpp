@@ -15,9 +15,10 @@ struct PreflightVerdict {
     std::string reason;  // why not, when not allowed
 };
 
-// Decides a CORS preflight: the origin must be allowed, the method GET or HEAD, and every
-// requested header one the service accepts (Content-Type and the always-safe ones).
+// Decides a CORS preflight: the origin must be allowed, the method GET or HEAD (POST where
+// `post_path`: the path takes one), and every requested header one the service accepts
+// (Content-Type and the always-safe ones).
 PreflightVerdict judge_preflight(std::string_view origin, std::string_view method,
-                                 std::string_view requested_headers);
+                                 std::string_view requested_headers, bool post_path = false);
 
 }  // namespace memoryd

@@ -1,4 +1,4 @@
-#include "archive.hpp"
+#include "record/archive.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "bounded_queue.hpp"
+#include "record/bounded_queue.hpp"
 
 #include <gtest/gtest.h>
 

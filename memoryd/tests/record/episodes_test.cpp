@@ -1,4 +1,4 @@
-#include "episodes.hpp"
+#include "record/episodes.hpp"
 
 #include <gtest/gtest.h>
 

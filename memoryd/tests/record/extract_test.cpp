@@ -1,4 +1,4 @@
-#include "extract.hpp"
+#include "record/extract.hpp"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@ class RunningService {
     RunningService& operator=(const RunningService&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     const std::string& base_url() const { return base_url_; }
 
     // A client that sends paths exactly as written (no re-encoding), so tests choose every byte.

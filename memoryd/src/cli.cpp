@@ -34,11 +34,20 @@ std::optional<std::uint64_t> parse_size(std::string_view text) {
     }
     const std::string unit = ascii_lower(trim(text.substr(digits)));
     static constexpr std::pair<std::string_view, std::uint64_t> kUnits[] = {
-        {"", 1},          {"b", 1},
-        {"k", 1ULL << 10}, {"kib", 1ULL << 10}, {"kb", 1'000ULL},
-        {"m", 1ULL << 20}, {"mib", 1ULL << 20}, {"mb", 1'000'000ULL},
-        {"g", 1ULL << 30}, {"gib", 1ULL << 30}, {"gb", 1'000'000'000ULL},
-        {"t", 1ULL << 40}, {"tib", 1ULL << 40}, {"tb", 1'000'000'000'000ULL}};
+        {"", 1},
+        {"b", 1},
+        {"k", 1ULL << 10},
+        {"kib", 1ULL << 10},
+        {"kb", 1'000ULL},
+        {"m", 1ULL << 20},
+        {"mib", 1ULL << 20},
+        {"mb", 1'000'000ULL},
+        {"g", 1ULL << 30},
+        {"gib", 1ULL << 30},
+        {"gb", 1'000'000'000ULL},
+        {"t", 1ULL << 40},
+        {"tib", 1ULL << 40},
+        {"tb", 1'000'000'000'000ULL}};
     for (const auto& [name, factor] : kUnits) {
         if (unit == name) {
             if (*number > std::numeric_limits<std::uint64_t>::max() / factor) {
@@ -166,8 +175,9 @@ std::expected<Options, std::string> parse_options(std::span<const std::string_vi
         } else if (arg == "--interval") {
             step = number(options.interval_seconds, 3600, "a number of seconds from 1 to 3600");
             if (step && options.interval_seconds < 1) {
-                return std::unexpected("--interval needs a number of seconds from 1 to 3600, not "
-                                       "\"0\"");
+                return std::unexpected(
+                    "--interval needs a number of seconds from 1 to 3600, not "
+                    "\"0\"");
             }
         } else if (arg == "--exclude-app" || arg == "--exclude-title") {
             std::string pattern;
@@ -178,8 +188,9 @@ std::expected<Options, std::string> parse_options(std::span<const std::string_vi
             int days = 0;
             step = number(days, 100'000, "a number of days from 1 to 100000");
             if (step && days < 1) {
-                return std::unexpected("--retention-days needs a number of days from 1 to "
-                                       "100000, not \"0\"");
+                return std::unexpected(
+                    "--retention-days needs a number of days from 1 to "
+                    "100000, not \"0\"");
             }
             options.retention_days = days;
         } else if (arg == "--max-storage") {

@@ -167,8 +167,8 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
 
     // A word of the query found in a moment is evidence even where BM25 cannot weigh it: in a
     // young store (a first day of recording) a word on every screen has no rarity at all.
-    const bool has_content_word =
-        std::any_of(terms.begin(), terms.end(), [](const std::string& t) { return !is_stopword(t); });
+    const bool has_content_word = std::any_of(terms.begin(), terms.end(),
+                                              [](const std::string& t) { return !is_stopword(t); });
     std::vector<SearchHit> hits;
     hits.reserve(candidates.size());
     for (const auto& [row, scores] : candidates) {

@@ -396,7 +396,9 @@ class HttpServer::Loop {
 };
 
 HttpServer::HttpServer(Store& store, SearchEngine& search, bool verbose, ServerLimits limits)
-    : context_{store, search, {}, now_millis(), {}, 0, {}, nullptr}, limits_(limits), verbose_(verbose) {
+    : context_{store, search, {}, now_millis(), {}, 0, {}, nullptr},
+      limits_(limits),
+      verbose_(verbose) {
     wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 

@@ -29,8 +29,8 @@ int main() {
     for (const auto& [moment, window] : moments) {
         bench.commands.emplace(
             moment,
-            [moment, window](App&, const nlohmann::json& args, const platform::BridgeCall& call)
-                -> std::expected<nlohmann::json, std::string> {
+            [moment, window](App&, const nlohmann::json& args,
+                             const platform::BridgeCall& call) -> Result<nlohmann::json> {
                 // Every window runs the script; each moment counts in one of them.
                 if (call.window_label != window)
                     return nullptr;
@@ -52,6 +52,8 @@ int main() {
     bench_manifest.grant.operations = operations;
 
     const auto context = build_context_on_thread(bench_manifest, web_assets(), bench_resources());
-    if (auto ran = builder->run(context); !ran)
-        fatal(std::string(run_failed) + ran.error());
+    if (!context)
+        fatal(context.error().message);
+    if (auto ran = builder->run(*context); !ran)
+        fatal(std::string(run_failed) + ran.error().message);
 }

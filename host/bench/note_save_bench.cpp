@@ -99,16 +99,15 @@ int main() {
 
     auto builder = assemble(*backend);
     Plugin bench{.name = "bench", .page_scripts = {"/bench/note-save.js"}};
-    bench.commands.emplace(
-        "report",
-        [](App& app, const nlohmann::json& args,
-           const platform::BridgeCall& call) -> std::expected<nlohmann::json, std::string> {
-            if (call.window_label != "main")
-                return nullptr;
-            print_report(args);
-            app.shell().quit();
-            return nullptr;
-        });
+    bench.commands.emplace("report",
+                           [](App& app, const nlohmann::json& args,
+                              const platform::BridgeCall& call) -> Result<nlohmann::json> {
+                               if (call.window_label != "main")
+                                   return nullptr;
+                               print_report(args);
+                               app.shell().quit();
+                               return nullptr;
+                           });
     builder->plugin(std::move(bench));
 
     Manifest bench_manifest = manifest();
@@ -119,7 +118,9 @@ int main() {
 
     const auto context =
         build_context_on_thread(bench_manifest, web_assets(), note_bench_resources());
-    if (auto ran = builder->run(context); !ran)
-        fatal(std::string(run_failed) + ran.error());
+    if (!context)
+        fatal(context.error().message);
+    if (auto ran = builder->run(*context); !ran)
+        fatal(std::string(run_failed) + ran.error().message);
     return exit_status;
 }

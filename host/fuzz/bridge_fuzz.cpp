@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "features/app_state.hpp"
 #include "features/commands.hpp"
-#include "features/focus_state.hpp"
 #include "features/quick_capture.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "shell/bridge.hpp"
 #include "shell/external_links.hpp"
-#include "shell/kv_store.hpp"
 
 namespace {
 
@@ -23,15 +22,15 @@ constexpr platform::Rect work_area{{0, 30}, {1920, 1050}};
 
 struct Harness {
     platform::fake::FakeBackend fake;
-    App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener};
+    // Saving settings and captures fails at once instead of writing to the user's data
+    // directory.
+    App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener,
+            make_app_state([]() -> Result<std::filesystem::path> {
+                return fail(ErrorKind::storage, "no store while fuzzing");
+            })};
     Bridge bridge{app, dispatch_command, manifest().grant, {opener_plugin()}};
 
     Harness() {
-        app.manage<FocusState>();
-        // Saving settings fails at once instead of writing to the user's data directory.
-        app.manage<KvStores>([]() -> std::expected<std::filesystem::path, std::string> {
-            return std::unexpected("no store while fuzzing");
-        });
         fake.shell.work_area = work_area;
         fake.workspace.cursor = platform::Position{1900, 1070};
     }

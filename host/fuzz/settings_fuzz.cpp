@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto values = parse_store(text);
     if (!values) {
-        if (values.error().empty())
+        if (values.error().message.empty())
             std::abort();
         return 0;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/app_state.hpp"
 #include "features/shortcut.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "shell/app.hpp"
@@ -33,13 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         if (!is_known_key(parsed->key))
             std::abort();
-    } else if (parsed.error() != "No key specified in shortcut" &&
-               !parsed.error().starts_with("Unknown key: ")) {
+    } else if (parsed.error().message != "No key specified in shortcut" &&
+               !parsed.error().message.starts_with("Unknown key: ")) {
         std::abort();
     }
 
     platform::fake::FakeBackend fake;
-    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener);
+    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener, make_app_state());
     const auto registered = register_shortcut(app, text);
     if (registered.has_value() != parsed.has_value() ||
         fake.global_shortcuts.registered.size() != (parsed ? 1u : 0u)) {

@@ -9,8 +9,9 @@
 
 namespace tavren {
 
-// Steps 1 to 4 of start-up: the builder on the backend, the plug-ins in order (opener, global
-// shortcut, store, positioner), `FocusState` empty, the command dispatcher and the setup step.
+// Steps 1 to 3 of start-up: the builder on the backend with the state (`FocusState` empty), the
+// plug-ins in order (opener, global shortcut, store, positioner), the command dispatcher and the
+// setup step.
 std::unique_ptr<AppBuilder> assemble(platform::Backend& backend);
 
 // The whole start-up on the given desktop backend and asset tables; returns when the event

@@ -25,8 +25,9 @@ std::string iso_utc_millis(std::chrono::system_clock::time_point at) {
     return text;
 }
 
-std::string system_error(std::string_view what, const std::filesystem::path& file) {
-    return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
+std::unexpected<Error> system_error(std::string_view what, const std::filesystem::path& file) {
+    return fail(ErrorKind::storage,
+                std::string(what) + " " + file.string() + ": " + std::strerror(errno));
 }
 
 // True when the file's last byte (before `end`) is not a line feed. An unreadable last byte
@@ -57,15 +58,14 @@ std::string capture_record(std::string_view text, std::chrono::system_clock::tim
 
 CaptureLog::CaptureLog(KvStores::DirResolver resolve_dir) : resolve_dir_(std::move(resolve_dir)) {}
 
-platform::Result CaptureLog::append(std::string_view text,
-                                    std::chrono::system_clock::time_point at) const {
+Result<> CaptureLog::append(std::string_view text, std::chrono::system_clock::time_point at) const {
     auto dir = resolve_dir_();
     if (!dir)
         return std::unexpected(dir.error());
     std::error_code error;
     std::filesystem::create_directories(*dir, error);
     if (error)
-        return std::unexpected("cannot create " + dir->string() + ": " + error.message());
+        return fail(ErrorKind::storage, "cannot create " + dir->string() + ": " + error.message());
 
     const auto file = *dir / captures_file_name;
     // Read access only serves to look at the last byte: a file the user made write-only is
@@ -74,7 +74,7 @@ platform::Result CaptureLog::append(std::string_view text,
     if (fd < 0 && errno == EACCES)
         fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return std::unexpected(system_error("cannot open", file));
+        return system_error("cannot open", file);
     // A write cut short is taken back, so the file never holds half a line.
     const auto start = ::lseek(fd, 0, SEEK_END);
     const auto give_up = [&](std::string_view what) {
@@ -83,7 +83,7 @@ platform::Result CaptureLog::append(std::string_view text,
             // Nothing more can be done; the reader skips a line that does not parse.
         }
         ::close(fd);
-        return std::unexpected(failure);
+        return failure;
     };
     // A run killed in the middle of a write can still have left half a line at the end; the
     // new record starts on a line of its own, so it is not swallowed by that fragment.
@@ -101,7 +101,7 @@ platform::Result CaptureLog::append(std::string_view text,
     if (::fsync(fd) != 0)
         return give_up("cannot write to");
     if (::close(fd) != 0)
-        return std::unexpected(system_error("cannot write to", file));
+        return system_error("cannot write to", file);
     return {};
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.hpp"
 #include "shell/kv_store.hpp"
 
 namespace tavren {
@@ -23,14 +22,14 @@ void capture_memory(std::string_view content, std::ostream& out = std::cout);
 // the broken bytes, so every line stays readable JSON.
 std::string capture_record(std::string_view text, std::chrono::system_clock::time_point at);
 
-// The run's captures file (managed state). Each append is one write to a file opened for
-// appending (created with mode 0600: the thoughts are private), flushed to the disk with fsync.
+// The run's captures file (part of the program's state). Each append is one write to a file opened
+// for appending (created with mode 0600: the thoughts are private), flushed to the disk with fsync.
 class CaptureLog {
   public:
     explicit CaptureLog(KvStores::DirResolver resolve_dir = app_data_dir);
 
     // Fails with the reason when the capture could not be kept on the disk.
-    platform::Result append(std::string_view text, std::chrono::system_clock::time_point at) const;
+    Result<> append(std::string_view text, std::chrono::system_clock::time_point at) const;
 
   private:
     KvStores::DirResolver resolve_dir_;

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "features/capture.hpp"
+#include "features/app_state.hpp"
 #include "features/quick_capture.hpp"
 #include "features/settings.hpp"
 
@@ -12,7 +12,7 @@ namespace tavren {
 namespace {
 
 using json = nlohmann::json;
-using Decoded = std::expected<json, std::string>;
+using Decoded = Result<json>;
 
 std::string json_type_name(const json& value) {
     if (value.is_number())
@@ -40,11 +40,12 @@ Decoded argument(const json& args, std::string_view command, std::string_view na
                  std::string_view expected, Fits fits) {
     auto found = args.find(name);
     if (found == args.end())
-        return std::unexpected(argument_error(command, name, "missing"));
+        return fail(ErrorKind::invalid_argument, argument_error(command, name, "missing"));
     if (!fits(*found)) {
-        return std::unexpected(argument_error(
-            command, name,
-            "expected " + std::string(expected) + ", found " + json_type_name(*found)));
+        return fail(ErrorKind::invalid_argument,
+                    argument_error(
+                        command, name,
+                        "expected " + std::string(expected) + ", found " + json_type_name(*found)));
     }
     return *found;
 }
@@ -57,14 +58,10 @@ Decoded number_argument(const json& args, std::string_view command, std::string_
     return argument(args, command, name, "a number", [](const json& v) { return v.is_number(); });
 }
 
-CommandOutcome nothing_or_error(const platform::Result& result) {
+CommandOutcome nothing_or_error(const Result<>& result) {
     if (!result)
-        return std::unexpected(json(result.error()));
+        return std::unexpected(result.error());
     return json(nullptr);
-}
-
-CommandOutcome rejected(const std::string& text) {
-    return std::unexpected(json(text));
 }
 
 CommandOutcome get_settings_command(App& app, const json&) {
@@ -76,30 +73,30 @@ CommandOutcome save_settings_command(App& app, const json& args) {
         argument(args, "save_settings", "settings", "an object with a string member \"shortcut\"",
                  [](const json& v) { return settings_from_json(v).has_value(); });
     if (!settings)
-        return rejected(settings.error());
+        return std::unexpected(settings.error());
     return nothing_or_error(save_settings(app, *settings_from_json(*settings)));
 }
 
 CommandOutcome capture_memory_command(App& app, const json& args) {
     auto content = string_argument(args, "capture_memory", "content");
     if (!content)
-        return rejected(content.error());
+        return std::unexpected(content.error());
     const auto& text = content->get_ref<const std::string&>();
     capture_memory(text);
     // Only a capture that is on the disk is a saved one; otherwise the page keeps the text and
     // shows the reason after its own "Not saved:", so the reason comes bare.
-    if (auto kept = app.state<CaptureLog>().append(text, std::chrono::system_clock::now()); !kept)
-        return rejected(kept.error());
+    if (auto kept = app.state().captures.append(text, std::chrono::system_clock::now()); !kept)
+        return std::unexpected(kept.error());
     return json(nullptr);
 }
 
 CommandOutcome resize_quick_capture_command(App& app, const json& args) {
     auto width = number_argument(args, "resize_quick_capture", "width");
     if (!width)
-        return rejected(width.error());
+        return std::unexpected(width.error());
     auto height = number_argument(args, "resize_quick_capture", "height");
     if (!height)
-        return rejected(height.error());
+        return std::unexpected(height.error());
     return nothing_or_error(resize_quick_capture(app, width->get<double>(), height->get<double>()));
 }
 

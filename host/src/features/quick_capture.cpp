@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "features/focus_state.hpp"
+#include "features/app_state.hpp"
 #include "shell/manifest.hpp"
 
 namespace tavren {
@@ -25,21 +25,17 @@ void remember_frontmost_application(App& app) {
     auto frontmost = app.workspace().frontmost_application();
     if (!frontmost || !frontmost->identifier || *frontmost->identifier == own_identifier())
         return;
-    auto* focus = app.try_state<FocusState>();
-    if (focus == nullptr)
-        return;
+    auto& focus = app.state().focus;
     // Built before locking so the critical section is a move that cannot throw.
     PreviousApp record{std::move(*frontmost->identifier), frontmost->pid};
-    std::lock_guard lock(focus->mutex);
-    focus->previous_app = std::move(record);
+    std::lock_guard lock(focus.mutex);
+    focus.previous_app = std::move(record);
 }
 
 std::optional<PreviousApp> take_previous_app(App& app) {
-    auto* focus = app.try_state<FocusState>();
-    if (focus == nullptr)
-        return std::nullopt;
-    std::lock_guard lock(focus->mutex);
-    return std::exchange(focus->previous_app, std::nullopt);
+    auto& focus = app.state().focus;
+    std::lock_guard lock(focus.mutex);
+    return std::exchange(focus.previous_app, std::nullopt);
 }
 
 std::string size_text(platform::Size size) {
@@ -100,22 +96,23 @@ void show_quick_capture_window(App& app) {
     (void)(*created)->focus();
 }
 
-platform::Result resize_quick_capture(App& app, double width, double height) {
+Result<> resize_quick_capture(App& app, double width, double height) {
     // The numbers come from a page: judged before anything converts them.
     const platform::Size size{width, height};
     if (auto checked = platform::check_size(size); !checked)
-        return checked;
+        return fail(ErrorKind::invalid_argument, checked.error());
     auto* window = app.shell().window(quick_capture_label);
     if (window == nullptr)
         return {};
     const auto area = window->work_area();
     if (area && (size.width > area->size.width || size.height > area->size.height)) {
-        return std::unexpected("window size " + size_text(size) +
-                               " is larger than the work area of its screen (" +
-                               size_text(area->size) + ")");
+        return fail(ErrorKind::invalid_argument,
+                    "window size " + size_text(size) +
+                        " is larger than the work area of its screen (" + size_text(area->size) +
+                        ")");
     }
     if (auto resized = window->set_inner_size(size); !resized)
-        return resized;
+        return fail(ErrorKind::desktop, resized.error());
     if (area)
         keep_inside(*window, *area, size);
     return {};

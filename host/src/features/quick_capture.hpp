@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/app.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
@@ -15,7 +16,7 @@ void show_quick_capture_window(App& app);
 // Sets the window's inner size exactly as given, and moves the window back inside the work
 // area of its screen if it now sticks out. Refuses a size that is not finite and positive or
 // larger than that work area; without a window it does nothing.
-platform::Result resize_quick_capture(App& app, double width, double height);
+Result<> resize_quick_capture(App& app, double width, double height);
 // Destroys the window (if any), then activates the remembered application if it still runs.
 void close_quick_capture(App& app);
 

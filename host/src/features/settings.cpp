@@ -2,16 +2,13 @@
 
 #include <iostream>
 
-#include "shell/kv_store.hpp"
+#include "features/app_state.hpp"
 
 namespace tavren {
 namespace {
 
-std::expected<std::shared_ptr<KvStore>, std::string> open_settings_store(App& app) {
-    auto* stores = app.try_state<KvStores>();
-    if (stores == nullptr)
-        return std::unexpected("the key-value store plug-in is not installed");
-    return stores->open(settings_store);
+Result<std::shared_ptr<KvStore>> open_settings_store(App& app) {
+    return app.state().stores.open(settings_store);
 }
 
 // The stored shortcut, or the default when nothing decodable is stored. The stored value is
@@ -46,7 +43,7 @@ Settings get_settings(App& app) {
     return read_settings(**store);
 }
 
-platform::Result save_settings(App& app, const Settings& settings) {
+Result<> save_settings(App& app, const Settings& settings) {
     auto store = open_settings_store(app);
     if (!store)
         return std::unexpected(store.error());
@@ -64,7 +61,7 @@ platform::Result save_settings(App& app, const Settings& settings) {
     return {};
 }
 
-platform::Result register_stored_shortcut(App& app) {
+Result<> register_stored_shortcut(App& app) {
     std::string shortcut;
     {
         auto store = open_settings_store(app);
@@ -79,7 +76,7 @@ platform::Result register_stored_shortcut(App& app) {
         }
     }
     if (auto registered = register_shortcut(app, shortcut); !registered) {
-        std::cerr << "Failed to register shortcut: " << registered.error() << std::endl;
+        std::cerr << "Failed to register shortcut: " << registered.error().message << std::endl;
     }
     return {};
 }

@@ -8,6 +8,7 @@
 
 #include "features/shortcut.hpp"
 #include "shell/app.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
@@ -31,10 +32,10 @@ nlohmann::json settings_to_json(const Settings& settings);
 Settings get_settings(App& app);
 // Stores the settings, then re-registers the shortcut. Fails only when the store cannot be
 // opened or written; a shortcut that does not register is not reported (none is active then).
-platform::Result save_settings(App& app, const Settings& settings);
+Result<> save_settings(App& app, const Settings& settings);
 // The setup step's work: registers the stored (or default) shortcut. Fails only when the
 // settings store cannot be opened; a settings file that cannot be read or parsed, and a
 // shortcut that cannot be registered, are reported on standard error and start-up goes on.
-platform::Result register_stored_shortcut(App& app);
+Result<> register_stored_shortcut(App& app);
 
 }  // namespace tavren

@@ -98,7 +98,7 @@ std::string key_code(std::string_view name) {
 
 }  // namespace
 
-std::expected<platform::Shortcut, std::string> parse_shortcut(std::string_view text) {
+Result<platform::Shortcut> parse_shortcut(std::string_view text) {
     // Settings arrive as JSON and so are valid UTF-8; anything else is repaired rather than
     // handed to GLib's case mapping, which requires valid input.
     std::string valid(text);
@@ -118,7 +118,7 @@ std::expected<platform::Shortcut, std::string> parse_shortcut(std::string_view t
         if (!add_modifier(name, shortcut.modifiers)) {
             std::string code = key_code(upper_case(name));
             if (code.empty()) {
-                return std::unexpected("Unknown key: " + name);
+                return fail(ErrorKind::invalid_argument, "Unknown key: " + name);
             }
             shortcut.key = std::move(code);
             has_key = true;
@@ -129,22 +129,22 @@ std::expected<platform::Shortcut, std::string> parse_shortcut(std::string_view t
         rest.remove_prefix(plus + 1);
     }
     if (!has_key) {
-        return std::unexpected("No key specified in shortcut");
+        return fail(ErrorKind::invalid_argument, "No key specified in shortcut");
     }
     return shortcut;
 }
 
-platform::Result register_shortcut(App& app, std::string_view text) {
+Result<> register_shortcut(App& app, std::string_view text) {
     // Cleared before parsing: a text that fails leaves no stale shortcut behind.
     (void)app.global_shortcuts().unregister_all();
     auto shortcut = parse_shortcut(text);
     if (!shortcut) {
         return std::unexpected(shortcut.error());
     }
-    return app.global_shortcuts().register_shortcut(
+    return from_desktop(app.global_shortcuts().register_shortcut(
         *shortcut, [&app](const platform::Shortcut& pressed, const platform::ShortcutEvent& event) {
             on_shortcut_event(app, pressed, event);
-        });
+        }));
 }
 
 void on_shortcut_event(App& app, const platform::Shortcut&, const platform::ShortcutEvent& event) {

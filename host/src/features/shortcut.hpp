@@ -1,22 +1,22 @@
 // The global shortcut: its text form ("Command+Option+N") and its registration.
 #pragma once
 
-#include <expected>
 #include <string>
 #include <string_view>
 
 #include "shell/app.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
 // Reads modifier and key names joined by "+". Each piece is trimmed of Unicode white space and
 // lower-cased; modifiers may repeat, the last key named wins, and the first piece that names
 // neither fails with "Unknown key: " plus that piece.
-std::expected<platform::Shortcut, std::string> parse_shortcut(std::string_view text);
+Result<platform::Shortcut> parse_shortcut(std::string_view text);
 
 // Replaces the program's global shortcut with the one the text names. Whatever was registered
 // before is gone even when the text does not parse, so a failure leaves no shortcut active.
-platform::Result register_shortcut(App& app, std::string_view text);
+Result<> register_shortcut(App& app, std::string_view text);
 
 // What a registered shortcut does: a press opens the quick-capture window, a release nothing.
 void on_shortcut_event(App& app, const platform::Shortcut& shortcut,

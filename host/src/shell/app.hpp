@@ -1,24 +1,28 @@
-// The application handle that every host function receives: the desktop services, the
-// managed state and the manifest's identity.
+// The application handle that every host function receives: the desktop services and the
+// state the program keeps for the whole run.
 #pragma once
 
-#include <any>
-#include <map>
-#include <stdexcept>
-#include <typeindex>
+#include <memory>
 
 #include "platform/platform.hpp"
 
 namespace tavren {
 
+// The program's state: a plain struct that the program built on the shell defines (Tavren's is
+// in features/app_state.hpp), made once at start-up and owned by the App. The shell only holds
+// it, so it is named here and deleted through the function that made it.
+struct AppState;
+using AppStateOwner = std::unique_ptr<AppState, void (*)(AppState*)>;
+
 class App {
   public:
     App(platform::Shell& shell, platform::GlobalShortcuts& global_shortcuts,
-        platform::Workspace& workspace, platform::Opener& opener)
+        platform::Workspace& workspace, platform::Opener& opener, AppStateOwner state)
         : shell_(shell),
           global_shortcuts_(global_shortcuts),
           workspace_(workspace),
-          opener_(opener) {}
+          opener_(opener),
+          state_(std::move(state)) {}
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -26,49 +30,14 @@ class App {
     platform::GlobalShortcuts& global_shortcuts() { return global_shortcuts_; }
     platform::Workspace& workspace() { return workspace_; }
     platform::Opener& opener() { return opener_; }
-
-    // Managed state: one value per type, created here and living as long as the App. Types
-    // that hold a mutex are fine (they are built in place and never move).
-    template <class T, class... Args>
-    T& manage(Args&&... args) {
-        auto [slot, inserted] = state_.try_emplace(typeid(T));
-        if (!inserted)
-            throw std::logic_error("state managed twice");
-        return slot->second.template emplace<Holder<T>>(std::forward<Args>(args)...).value;
-    }
-
-    // The managed value of type T; throws when none was registered (a start-up bug).
-    template <class T>
-    T& state() {
-        auto found = state_.find(typeid(T));
-        if (found == state_.end())
-            throw std::logic_error("state not managed");
-        return std::any_cast<Holder<T>&>(found->second).value;
-    }
-
-    template <class T>
-    T* try_state() {
-        auto found = state_.find(typeid(T));
-        return found == state_.end() ? nullptr : &std::any_cast<Holder<T>&>(found->second).value;
-    }
+    AppState& state() { return *state_; }
 
   private:
-    // std::any needs a copyable type; managed state is shared by reference and never copied,
-    // so the holder keeps it behind a shared pointer.
-    template <class T>
-    struct Holder {
-        template <class... Args>
-        explicit Holder(Args&&... args)
-            : owner(std::make_shared<T>(std::forward<Args>(args)...)), value(*owner) {}
-        std::shared_ptr<T> owner;
-        T& value;
-    };
-
     platform::Shell& shell_;
     platform::GlobalShortcuts& global_shortcuts_;
     platform::Workspace& workspace_;
     platform::Opener& opener_;
-    std::map<std::type_index, std::any> state_;
+    AppStateOwner state_;
 };
 
 }  // namespace tavren

@@ -47,7 +47,7 @@ platform::BridgeReply Bridge::route(const platform::BridgeCall& call) {
     if (name.starts_with("plugin:"))
         return call_service(call, name, args);
     if (auto outcome = commands_(app_, name, args)) {
-        return *outcome ? resolved(**outcome) : rejected(outcome->error());
+        return *outcome ? resolved(**outcome) : rejected(outcome->error().message);
     }
     return rejected("unknown command `" + name + "`");
 }
@@ -68,7 +68,7 @@ platform::BridgeReply Bridge::call_service(const platform::BridgeCall& call,
             continue;
         if (auto command = plugin.commands.find(operation); command != plugin.commands.end()) {
             auto outcome = command->second(app_, args, call);
-            return outcome ? resolved(*outcome) : rejected(outcome.error());
+            return outcome ? resolved(*outcome) : rejected(outcome.error().message);
         }
     }
     return rejected(full_name + " is not available in this program");

@@ -94,20 +94,21 @@ Plugin opener_plugin() {
     plugin.commands.emplace(
         "open_url",
         [](App& app, const nlohmann::json& args,
-           const platform::BridgeCall&) -> std::expected<nlohmann::json, std::string> {
+           const platform::BridgeCall&) -> Result<nlohmann::json> {
             auto url = args.find("url");
             if (url == args.end() || !url->is_string()) {
-                return std::unexpected(
-                    "invalid argument `url` for command `open_url`: expected a string");
+                return fail(ErrorKind::invalid_argument,
+                            "invalid argument `url` for command `open_url`: expected a string");
             }
             const auto& requested = url->get_ref<const std::string&>();
             const auto address = external_address(requested);
             if (!address) {
-                return std::unexpected("refusing to open \"" + requested +
-                                       "\": only http, https, mailto and tel addresses are opened");
+                return fail(ErrorKind::invalid_argument,
+                            "refusing to open \"" + requested +
+                                "\": only http, https, mailto and tel addresses are opened");
             }
             if (auto opened = app.opener().open_url(*address); !opened) {
-                return std::unexpected(opened.error());
+                return fail(ErrorKind::desktop, opened.error());
             }
             return nullptr;
         });

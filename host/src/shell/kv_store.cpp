@@ -41,7 +41,7 @@ int nesting_depth(std::string_view text) {
 
 }  // namespace
 
-std::expected<std::filesystem::path, std::string> app_data_dir() {
+Result<std::filesystem::path> app_data_dir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/')
         return std::filesystem::path(xdg) / manifest().identity.identifier;
@@ -52,17 +52,16 @@ std::expected<std::filesystem::path, std::string> app_data_dir() {
         home = entry != nullptr ? entry->pw_dir : nullptr;
     }
     if (home == nullptr || home[0] == '\0') {
-        return std::unexpected(
-            "cannot determine the application data directory: no home "
-            "directory");
+        return fail(ErrorKind::storage,
+                    "cannot determine the application data directory: no home directory");
     }
     return std::filesystem::path(home) / ".local" / "share" / manifest().identity.identifier;
 }
 
-std::expected<nlohmann::json, std::string> parse_store(std::string_view text) {
+Result<nlohmann::json> parse_store(std::string_view text) {
     if (nesting_depth(text) > max_nesting)
-        return std::unexpected("its values nest more than " + std::to_string(max_nesting) +
-                               " levels deep");
+        return fail(ErrorKind::storage,
+                    "its values nest more than " + std::to_string(max_nesting) + " levels deep");
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
@@ -72,10 +71,10 @@ std::expected<nlohmann::json, std::string> parse_store(std::string_view text) {
         std::string_view why = error.what();
         if (const auto tag_end = why.find("] "); why.starts_with("[") && tag_end != why.npos)
             why.remove_prefix(tag_end + 2);
-        return std::unexpected("not valid JSON: " + std::string(why));
+        return fail(ErrorKind::storage, "not valid JSON: " + std::string(why));
     }
     if (!parsed.is_object())
-        return std::unexpected("not a JSON object");
+        return fail(ErrorKind::storage, "not a JSON object");
     return parsed;
 }
 
@@ -83,7 +82,7 @@ KvStore::KvStore(std::filesystem::path file)
     : file_(std::move(file)), found_unreadable_(std::chrono::system_clock::now()) {
     auto target = store_target(file_);
     if (!target) {
-        unreadable_ = target.error();
+        unreadable_ = target.error().message;
         return;
     }
     remove_stale_temporaries(*target);
@@ -91,14 +90,14 @@ KvStore::KvStore(std::filesystem::path file)
         remove_stale_temporaries(file_);  // left by saves that replaced the link itself
     auto text = read_store_file(*target);
     if (!text) {
-        unreadable_ = text.error();
+        unreadable_ = text.error().message;
         return;
     }
     if (!*text)
         return;
     auto values = parse_store(**text);
     if (!values) {
-        unreadable_ = values.error();
+        unreadable_ = values.error().message;
         return;
     }
     values_ = std::move(*values);
@@ -125,12 +124,13 @@ void KvStore::set(const std::string& key, nlohmann::json value) {
     values_[key] = std::move(value);
 }
 
-platform::Result KvStore::save() {
+Result<> KvStore::save() {
     const auto file = target();
     if (unreadable_) {
         auto kept = keep_aside(file, found_unreadable_);
         if (!kept)
-            return std::unexpected("cannot save " + file_.string() + ": " + kept.error());
+            return fail(ErrorKind::storage,
+                        "cannot save " + file_.string() + ": " + kept.error().message);
         kept_as_ = *kept;
         unreadable_.reset();
     }
@@ -140,7 +140,7 @@ platform::Result KvStore::save() {
 
 KvStores::KvStores(DirResolver resolve_dir) : resolve_dir_(std::move(resolve_dir)) {}
 
-std::expected<std::shared_ptr<KvStore>, std::string> KvStores::open(std::string_view name) {
+Result<std::shared_ptr<KvStore>> KvStores::open(std::string_view name) {
     if (auto found = stores_.find(name); found != stores_.end())
         return found->second;
     auto dir = resolve_dir_();
@@ -149,10 +149,6 @@ std::expected<std::shared_ptr<KvStore>, std::string> KvStores::open(std::string_
     auto store = std::make_shared<KvStore>(*dir / name);
     stores_.emplace(std::string(name), store);
     return store;
-}
-
-Plugin store_plugin() {
-    return Plugin{.name = "store", .install = [](App& app) { app.manage<KvStores>(); }};
 }
 
 }  // namespace tavren

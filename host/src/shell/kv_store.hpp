@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <expected>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,17 +11,17 @@
 #include <string>
 #include <string_view>
 
-#include "shell/plugin.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
 // $XDG_DATA_HOME/com.tavren.app, or ~/.local/share/com.tavren.app when XDG_DATA_HOME is unset,
 // empty or relative (the XDG rule). Fails only when no home directory can be found.
-std::expected<std::filesystem::path, std::string> app_data_dir();
+Result<std::filesystem::path> app_data_dir();
 
 // The values a store file holds: a JSON object. Fails with the reason for anything else (not
 // JSON, another kind of value, nested deeper than a store ever needs).
-std::expected<nlohmann::json, std::string> parse_store(std::string_view text);
+Result<nlohmann::json> parse_store(std::string_view text);
 
 class KvStore {
   public:
@@ -41,7 +40,7 @@ class KvStore {
     // loaded is first moved to a copy of its own ("<file>.<UTC time>.unreadable", never over
     // an earlier copy), so no save loses what the store could not read. On failure the
     // in-memory values stay as they are.
-    platform::Result save();
+    Result<> save();
 
     const std::filesystem::path& file() const { return file_; }
     // Why the existing file could not be loaded; nullopt when it loaded, did not exist, or has
@@ -62,21 +61,18 @@ class KvStore {
 };
 
 // Every open of the same name yields the same in-memory store for as long as the registry
-// lives; the store plug-in keeps one registry, as managed state, for the whole run.
+// lives; the program keeps one registry in its state for the whole run.
 class KvStores {
   public:
-    using DirResolver = std::function<std::expected<std::filesystem::path, std::string>()>;
+    using DirResolver = std::function<Result<std::filesystem::path>()>;
 
     explicit KvStores(DirResolver resolve_dir = app_data_dir);
 
-    std::expected<std::shared_ptr<KvStore>, std::string> open(std::string_view name);
+    Result<std::shared_ptr<KvStore>> open(std::string_view name);
 
   private:
     DirResolver resolve_dir_;
     std::map<std::string, std::shared_ptr<KvStore>, std::less<>> stores_;
 };
-
-// The store plug-in (third in installation order): registers the run's `KvStores`.
-Plugin store_plugin();
 
 }  // namespace tavren

@@ -3,7 +3,6 @@
 // such call is checked against the window permission grant first).
 #pragma once
 
-#include <expected>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,11 +10,12 @@
 #include <vector>
 
 #include "shell/app.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
-using PluginCommand = std::function<std::expected<nlohmann::json, std::string>(
-    App& app, const nlohmann::json& args, const platform::BridgeCall& call)>;
+using PluginCommand = std::function<Result<nlohmann::json>(App& app, const nlohmann::json& args,
+                                                           const platform::BridgeCall& call)>;
 
 struct Plugin {
     std::string name;

@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 
 #include "shell/external_links.hpp"
@@ -12,32 +11,30 @@
 namespace tavren {
 namespace {
 
-std::string decompressed_resource(const AssetTable& resources, std::string_view path) {
+Result<std::string> decompressed_resource(const AssetTable& resources, std::string_view path) {
     const auto* entry = resources.find(path);
     if (entry == nullptr)
-        throw std::runtime_error("missing embedded resource " + std::string(path));
+        return fail(ErrorKind::embedded_data, "missing embedded resource " + std::string(path));
     auto bytes = decompress(*entry);
     if (!bytes)
-        throw std::runtime_error("damaged embedded resource " + std::string(path));
-    return *bytes;
+        return fail(ErrorKind::embedded_data, "damaged embedded resource " + std::string(path));
+    return std::move(*bytes);
 }
 
 // The shell's own window service: pages start a window drag through it (the drag-region script
 // and the page side's startDragging()).
 Plugin window_service() {
     Plugin service{.name = "window", .page_scripts = {"/scripts/drag-regions.js"}};
-    service.commands.emplace(
-        "start_dragging",
-        [](App& app, const nlohmann::json&,
-           const platform::BridgeCall& call) -> std::expected<nlohmann::json, std::string> {
-            auto* window = app.shell().window(call.window_label);
-            if (window == nullptr)
-                return std::unexpected("the window is gone");
-            if (auto started = window->start_dragging(); !started) {
-                return std::unexpected(started.error());
-            }
-            return nullptr;
-        });
+    service.commands.emplace("start_dragging",
+                             [](App& app, const nlohmann::json&,
+                                const platform::BridgeCall& call) -> Result<nlohmann::json> {
+                                 auto* window = app.shell().window(call.window_label);
+                                 if (window == nullptr)
+                                     return fail(ErrorKind::desktop, "the window is gone");
+                                 if (auto started = window->start_dragging(); !started)
+                                     return fail(ErrorKind::desktop, started.error());
+                                 return nullptr;
+                             });
     return service;
 }
 
@@ -53,24 +50,29 @@ void fatal(std::string_view message) {
     std::exit(fatal_exit_status);
 }
 
-Context build_context(const Manifest& manifest, const AssetTable& web_assets,
-                      const AssetTable& resources) {
-    Context context{.manifest = &manifest, .web_assets = &web_assets, .resources = &resources};
+Result<ApplicationContext> build_context(const Manifest& manifest, const AssetTable& web_assets,
+                                         const AssetTable& resources) {
+    ApplicationContext context{
+        .manifest = &manifest, .web_assets = &web_assets, .resources = &resources};
     for (auto icon : manifest.icons) {
-        if (icon.ends_with(".png")) {
-            context.icons.push_back(decompressed_resource(resources, "/" + std::string(icon)));
-        }
+        if (!icon.ends_with(".png"))
+            continue;
+        auto bytes = decompressed_resource(resources, "/" + std::string(icon));
+        if (!bytes)
+            return std::unexpected(bytes.error());
+        context.icons.push_back(std::move(*bytes));
     }
     return context;
 }
 
-Context build_context_on_thread(const Manifest& manifest, const AssetTable& web_assets,
-                                const AssetTable& resources) {
+Result<ApplicationContext> build_context_on_thread(const Manifest& manifest,
+                                                   const AssetTable& web_assets,
+                                                   const AssetTable& resources) {
     struct Job {
         const Manifest& manifest;
         const AssetTable& web_assets;
         const AssetTable& resources;
-        std::optional<Context> context;
+        std::optional<Result<ApplicationContext>> context;
     } job{manifest, web_assets, resources, std::nullopt};
 
     constexpr std::size_t stack_size = 8 * 1024 * 1024;
@@ -83,27 +85,28 @@ Context build_context_on_thread(const Manifest& manifest, const AssetTable& web_
                              [](void* argument) -> void* {
                                  auto& job = *static_cast<Job*>(argument);
                                  pthread_setname_np(pthread_self(), "tavren-context");
-                                 try {
-                                     job.context =
-                                         build_context(job.manifest, job.web_assets, job.resources);
-                                 } catch (...) {
-                                     // Reported below, on the calling thread.
-                                 }
+                                 job.context =
+                                     build_context(job.manifest, job.web_assets, job.resources);
                                  return nullptr;
                              },
                              &job) == 0;
     pthread_attr_destroy(&attributes);
     if (!created)
-        fatal("unable to create thread with 8MiB stack");
+        return fail(ErrorKind::start_up, "unable to create thread with 8MiB stack");
     pthread_join(thread, nullptr);
-    if (!job.context)
-        fatal("the generated Tavren application context panicked during creation");
-    return std::move(*job.context);
+    // The failure's own text stays behind: the message is the fixed one start-up has always
+    // ended with.
+    if (!job.context || !*job.context) {
+        return fail(ErrorKind::embedded_data,
+                    "the generated Tavren application context panicked during creation");
+    }
+    return std::move(**job.context);
 }
 
 AppBuilder::AppBuilder(platform::Shell& shell, platform::GlobalShortcuts& global_shortcuts,
-                       platform::Workspace& workspace, platform::Opener& opener)
-    : app_(std::make_unique<App>(shell, global_shortcuts, workspace, opener)) {}
+                       platform::Workspace& workspace, platform::Opener& opener,
+                       AppStateOwner state)
+    : app_(std::make_unique<App>(shell, global_shortcuts, workspace, opener, std::move(state))) {}
 
 AppBuilder& AppBuilder::plugin(Plugin plugin) {
     if (plugin.install)
@@ -122,7 +125,7 @@ AppBuilder& AppBuilder::setup(SetupStep step) {
     return *this;
 }
 
-platform::Result AppBuilder::run(const Context& context) {
+Result<> AppBuilder::run(const ApplicationContext& context) {
     const auto& manifest = *context.manifest;
     auto services = plugins_;
     services.push_back(window_service());
@@ -148,7 +151,7 @@ platform::Result AppBuilder::run(const Context& context) {
                       const platform::BridgeCall& call) { return bridge->answer(call); },
         .icons = context.icons,
         .windows = {manifest.main_window},
-        .setup = [this] { return setup_ ? setup_(*app_) : platform::Result{}; },
+        .setup = [this] { return setup_ ? to_platform(setup_(*app_)) : platform::Result{}; },
         // Closing the main window ends Tavren: the loop quits, any quick-capture window goes
         // with it and the process exits with status 0. There is no tray icon or other way back
         // to a hidden main window, so a process left running without it would only hold the
@@ -171,16 +174,15 @@ platform::Result AppBuilder::run(const Context& context) {
                           << std::flush;
             },
     };
-    try {
-        for (const auto& service : services) {
-            for (const auto& path : service.page_scripts) {
-                config.page_scripts.push_back(decompressed_resource(*context.resources, path));
-            }
+    for (const auto& service : services) {
+        for (const auto& path : service.page_scripts) {
+            auto script = decompressed_resource(*context.resources, path);
+            if (!script)
+                return std::unexpected(script.error());
+            config.page_scripts.push_back(std::move(*script));
         }
-    } catch (const std::exception& error) {
-        return std::unexpected(error.what());
     }
-    return app_->shell().run(std::move(config));
+    return from_desktop(app_->shell().run(std::move(config)));
 }
 
 }  // namespace tavren

@@ -13,6 +13,7 @@
 #include "shell/command_handler.hpp"
 #include "shell/manifest.hpp"
 #include "shell/plugin.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
@@ -25,41 +26,38 @@ inline constexpr std::string_view run_failed = "error while running Tavren appli
 
 // What the manifest turns into at start-up: configuration, the embedded web interface, the
 // host's own resources and the permissions, ready to hand to the shell.
-struct Context {
+struct ApplicationContext {
     const Manifest* manifest = nullptr;
     const AssetTable* web_assets = nullptr;
     const AssetTable* resources = nullptr;
     std::vector<std::string> icons;  // PNG bytes of the window icons, smallest first
 };
 
-// Throws when the embedded data is damaged or incomplete.
-Context build_context(const Manifest& manifest, const AssetTable& web_assets,
-                      const AssetTable& resources);
+// Fails when the embedded data is damaged or incomplete.
+Result<ApplicationContext> build_context(const Manifest& manifest, const AssetTable& web_assets,
+                                         const AssetTable& resources);
 
 // Runs build_context on a thread named "tavren-context" with an 8 MiB stack and waits for it.
-// Stops the process with status 101 when the thread cannot be created or the build fails.
-Context build_context_on_thread(const Manifest& manifest, const AssetTable& web_assets,
-                                const AssetTable& resources);
+// Fails with the fatal message start-up ends with: the thread could not be created, or the
+// context could not be built.
+Result<ApplicationContext> build_context_on_thread(const Manifest& manifest,
+                                                   const AssetTable& web_assets,
+                                                   const AssetTable& resources);
 
-using SetupStep = std::function<platform::Result(App&)>;
+using SetupStep = std::function<Result<>(App&)>;
 
 class AppBuilder {
   public:
     AppBuilder(platform::Shell& shell, platform::GlobalShortcuts& global_shortcuts,
-               platform::Workspace& workspace, platform::Opener& opener);
+               platform::Workspace& workspace, platform::Opener& opener, AppStateOwner state);
 
     // Installs a plug-in now; plug-ins are installed in the order of these calls.
     AppBuilder& plugin(Plugin plugin);
-    template <class T, class... Args>
-    AppBuilder& manage(Args&&... args) {
-        app_->manage<T>(std::forward<Args>(args)...);
-        return *this;
-    }
     AppBuilder& invoke_handler(CommandHandler handler);
     AppBuilder& setup(SetupStep step);
 
     // Hands the context to the shell and runs the event loop until it ends.
-    platform::Result run(const Context& context);
+    Result<> run(const ApplicationContext& context);
 
     App& app() { return *app_; }
     const std::vector<Plugin>& plugins() const { return plugins_; }

@@ -106,7 +106,7 @@ bool is_temporary_of(std::string_view name, std::string_view prefix) {
 
 }  // namespace
 
-std::expected<fs::path, std::string> store_target(const fs::path& file) {
+Result<fs::path> store_target(const fs::path& file) {
     fs::path current = file;
     for (int hop = 0; hop <= max_link_hops; ++hop) {
         struct stat status{};
@@ -115,18 +115,18 @@ std::expected<fs::path, std::string> store_target(const fs::path& file) {
         std::error_code error;
         const fs::path link = fs::read_symlink(current, error);
         if (error)
-            return std::unexpected(error.message());
+            return fail(ErrorKind::storage, error.message());
         current = link.is_absolute() ? link : current.parent_path() / link;
     }
-    return std::unexpected(errno_text(ELOOP));
+    return fail(ErrorKind::storage, errno_text(ELOOP));
 }
 
-std::expected<std::optional<std::string>, std::string> read_store_file(const fs::path& file) {
+Result<std::optional<std::string>> read_store_file(const fs::path& file) {
     const Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        return std::unexpected(errno_text(errno));
+        return fail(ErrorKind::storage, errno_text(errno));
     }
     std::string text;
     char buffer[16384];
@@ -137,31 +137,32 @@ std::expected<std::optional<std::string>, std::string> read_store_file(const fs:
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::unexpected(errno_text(errno));
+            return fail(ErrorKind::storage, errno_text(errno));
         }
         text.append(buffer, static_cast<size_t>(got));
     }
 }
 
-platform::Result replace_store_file(const fs::path& file, std::string_view text) {
+Result<> replace_store_file(const fs::path& file, std::string_view text) {
     const fs::path dir = file.parent_path();
     const std::string failed = "cannot save " + file.string() + ": ";
 
     std::error_code error;
     fs::create_directories(dir, error);
     if (error)
-        return std::unexpected(failed + "cannot create " + dir.string() + ": " + error.message());
+        return fail(ErrorKind::storage,
+                    failed + "cannot create " + dir.string() + ": " + error.message());
 
     // The temporary file sits in the same directory so the rename cannot cross file systems.
     std::string temp_path =
         (dir / (temporary_prefix(file) + std::string(temporary_suffix))).string();
     const int fd = ::mkostemp(temp_path.data(), O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(failed + errno_text(errno));
+        return fail(ErrorKind::storage, failed + errno_text(errno));
     TempFile temp(fd, temp_path);
     if (!write_all(temp.fd(), text) || ::fsync(temp.fd()) != 0 || temp.close_fd() != 0 ||
         ::rename(temp.path().c_str(), file.c_str()) != 0) {
-        return std::unexpected(failed + errno_text(errno));
+        return fail(ErrorKind::storage, failed + errno_text(errno));
     }
     temp.keep();
     sync_directory(dir);
@@ -214,12 +215,12 @@ fs::path unreadable_copy(const fs::path& file, std::chrono::system_clock::time_p
     return numbered_copy(file, stamp, max_copies_per_second);
 }
 
-std::expected<std::optional<fs::path>, std::string> keep_aside(
-    const fs::path& file, std::chrono::system_clock::time_point found) {
+Result<std::optional<fs::path>> keep_aside(const fs::path& file,
+                                           std::chrono::system_clock::time_point found) {
     const auto stamp = utc_stamp(found);
     const auto failed = [&](const fs::path& copy) {
-        return std::unexpected("cannot keep the unreadable " + file.string() + " as " +
-                               copy.string() + ": " + errno_text(errno));
+        return fail(ErrorKind::storage, "cannot keep the unreadable " + file.string() + " as " +
+                                            copy.string() + ": " + errno_text(errno));
     };
     for (int number = 1; number <= max_copies_per_second; ++number) {
         const auto copy = numbered_copy(file, stamp, number);

@@ -3,29 +3,27 @@
 #pragma once
 
 #include <chrono>
-#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/platform.hpp"
+#include "shell/result.hpp"
 
 namespace tavren {
 
 // The file a store named `file` really lives in: `file` itself, or the end of the chain of
 // symbolic links it starts (a dangling link ends at the file it names). Fails for a chain
 // that loops or is too long to follow.
-std::expected<std::filesystem::path, std::string> store_target(const std::filesystem::path& file);
+Result<std::filesystem::path> store_target(const std::filesystem::path& file);
 
 // The file's contents; nullopt when it does not exist. Fails with the reason when it exists
 // but cannot be read (a directory, no permission, ...).
-std::expected<std::optional<std::string>, std::string> read_store_file(
-    const std::filesystem::path& file);
+Result<std::optional<std::string>> read_store_file(const std::filesystem::path& file);
 
 // Replaces the file with `text` through a temporary file beside it and a rename, so a crash
 // mid-save leaves the old contents or the new, never a torn file. Creates the directory first.
-platform::Result replace_store_file(const std::filesystem::path& file, std::string_view text);
+Result<> replace_store_file(const std::filesystem::path& file, std::string_view text);
 
 // Removes the temporary files that saves of `file` killed before their rename left behind.
 void remove_stale_temporaries(const std::filesystem::path& file);
@@ -38,7 +36,7 @@ std::filesystem::path unreadable_copy(const std::filesystem::path& file,
 
 // Moves the file aside to its unreadable copy without replacing anything there, and says
 // where it went; a file already gone is not an error (nothing is kept then).
-std::expected<std::optional<std::filesystem::path>, std::string> keep_aside(
+Result<std::optional<std::filesystem::path>> keep_aside(
     const std::filesystem::path& file, std::chrono::system_clock::time_point found);
 
 }  // namespace tavren

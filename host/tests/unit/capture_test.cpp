@@ -54,8 +54,7 @@ TEST(CaptureRecord, IsOneJsonLineWithTheTimeInUtcToTheMillisecond) {
 TEST(CaptureLog, KeepsEveryCaptureReadableInAPrivateFile) {
     testing_support::ScratchDir scratch;
     const auto dir = scratch.path() / "not" / "there" / "yet";
-    const CaptureLog log(
-        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    const CaptureLog log([&]() -> Result<std::filesystem::path> { return dir; });
     const std::vector<std::string> texts{std::string(10'000, 'x') + "end", "first\nsecond\r\nthird",
                                          "broken \xff\xfe bytes", "Grüße 👋"};
     for (const auto& text : texts)
@@ -80,8 +79,7 @@ TEST(CaptureLog, KeepsEveryCaptureReadableInAPrivateFile) {
 TEST(CaptureLog, StartsOnALineOfItsOwnAfterATornTail) {
     testing_support::ScratchDir scratch;
     const auto dir = scratch.path();
-    const CaptureLog log(
-        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    const CaptureLog log([&]() -> Result<std::filesystem::path> { return dir; });
     const auto at = sys_days{2026y / 12 / 18};
     const auto whole = capture_record("before", at);
     for (const std::string torn : {"", "{\"text\":\"half a thou", "\n"}) {
@@ -97,29 +95,27 @@ TEST(CaptureLog, StartsOnALineOfItsOwnAfterATornTail) {
 TEST(CaptureLog, SaysWhyItCouldNotKeepACapture) {
     testing_support::ScratchDir scratch;
     testing_support::write_text(scratch.path() / "file", "");
-    const CaptureLog blocked([&]() -> std::expected<std::filesystem::path, std::string> {
-        return scratch.path() / "file" / "data";
-    });
+    const CaptureLog blocked(
+        [&]() -> Result<std::filesystem::path> { return scratch.path() / "file" / "data"; });
     const auto kept = blocked.append("x", system_clock::now());
     ASSERT_FALSE(kept);
-    EXPECT_NE(kept.error().find("file/data"), std::string::npos) << kept.error();
+    EXPECT_EQ(kept.error().kind, ErrorKind::storage);
+    EXPECT_NE(kept.error().message.find("file/data"), std::string::npos) << kept.error().message;
 
-    const CaptureLog homeless([]() -> std::expected<std::filesystem::path, std::string> {
-        return std::unexpected("no home");
-    });
-    EXPECT_EQ(homeless.append("x", system_clock::now()),
-              platform::Result(std::unexpected("no home")));
+    const CaptureLog homeless(
+        []() -> Result<std::filesystem::path> { return fail(ErrorKind::storage, "no home"); });
+    EXPECT_EQ(homeless.append("x", system_clock::now()).error(),
+              (Error{ErrorKind::storage, "no home"}));
 
     // The file a directory, and a full disk (the file a link to /dev/full).
     const auto dir = scratch.path() / "data";
-    const CaptureLog log(
-        [&]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    const CaptureLog log([&]() -> Result<std::filesystem::path> { return dir; });
     std::filesystem::create_directories(dir / "captures.jsonl");
-    EXPECT_EQ(log.append("x", system_clock::now()).error(),
+    EXPECT_EQ(log.append("x", system_clock::now()).error().message,
               "cannot open " + (dir / "captures.jsonl").string() + ": Is a directory");
     std::filesystem::remove(dir / "captures.jsonl");
     std::filesystem::create_symlink("/dev/full", dir / "captures.jsonl");
-    EXPECT_EQ(log.append("x", system_clock::now()).error(),
+    EXPECT_EQ(log.append("x", system_clock::now()).error().message,
               "cannot write to " + (dir / "captures.jsonl").string() + ": No space left on device");
 }
 

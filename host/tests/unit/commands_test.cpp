@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/capture.hpp"
+#include "features/app_state.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "scratch_dir.hpp"
 #include "shell/bridge.hpp"
@@ -17,10 +17,10 @@ using platform::fake::FakeBackend;
 
 struct Fixture {
     FakeBackend fake;
-    App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener};
     testing_support::ScratchDir data;
-    CaptureLog& captures = app.manage<CaptureLog>(
-        [dir = data.path()]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    App app{fake.shell, fake.global_shortcuts, fake.workspace, fake.opener,
+            make_app_state([dir = data.path()]() -> Result<std::filesystem::path> { return dir; })};
+    CaptureLog& captures = app.state().captures;
 
     std::string kept() const { return testing_support::read_text(data.path() / "captures.jsonl"); }
 };
@@ -50,11 +50,11 @@ TEST_P(Dispatcher, DecodesTheNamedArgumentsExactly) {
 
     ASSERT_TRUE(outcome.has_value()) << test.command << " was not handled";
     if (test.value) {
-        ASSERT_TRUE(outcome->has_value()) << outcome->error();
+        ASSERT_TRUE(outcome->has_value()) << outcome->error().message;
         EXPECT_EQ(**outcome, *test.value);
     } else {
         ASSERT_FALSE(outcome->has_value());
-        EXPECT_EQ(outcome->error(), json(test.error));
+        EXPECT_EQ(outcome->error(), (Error{ErrorKind::invalid_argument, test.error}));
     }
     EXPECT_EQ(f.fake.shell.calls, test.calls);
 }
@@ -140,18 +140,17 @@ TEST(Dispatcher, ACaptureIsSavedOnlyOnceItIsKept) {
     // the reason; the text still reached standard output.
     Fixture blocked;
     testing_support::write_text(blocked.data.path() / "file", "");
-    auto& log = blocked.app.state<CaptureLog>();
-    log = CaptureLog(
-        [dir = blocked.data.path() / "file" /
-               "data"]() -> std::expected<std::filesystem::path, std::string> { return dir; });
+    auto& log = blocked.app.state().captures;
+    log = CaptureLog([dir = blocked.data.path() / "file" /
+                            "data"]() -> Result<std::filesystem::path> { return dir; });
     testing::internal::CaptureStdout();
     const auto outcome = *dispatch_command(blocked.app, "capture_memory", {{"content", "lost?"}});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Capturing memory: lost?\n");
     ASSERT_FALSE(outcome);
-    EXPECT_TRUE(outcome.error().get<std::string>().starts_with("cannot create "))
-        << outcome.error();
-    EXPECT_TRUE(outcome.error().get<std::string>().ends_with("file/data: Not a directory"))
-        << outcome.error();
+    EXPECT_EQ(outcome.error().kind, ErrorKind::storage);
+    EXPECT_TRUE(outcome.error().message.starts_with("cannot create ")) << outcome.error().message;
+    EXPECT_TRUE(outcome.error().message.ends_with("file/data: Not a directory"))
+        << outcome.error().message;
 }
 
 // --- the bridge ----------------------------------------------------------------------------
@@ -274,7 +273,8 @@ TEST(Opener, HandsOnlyWebMailAndPhoneAddressesToTheSystem) {
     EXPECT_TRUE(open_url(f.app, {{"url", "MAILTO:a@b.org?Attach=%2Fetc%2Fpasswd&subject=Hi"}}, {}));
     EXPECT_EQ(f.fake.opener.opened, std::vector<std::string>{"MAILTO:a@b.org?subject=Hi"});
     f.fake.opener.fail = "no handler for mailto";
-    EXPECT_EQ(open_url(f.app, {{"url", "mailto:a@b.org"}}, {}).error(), "no handler for mailto");
+    EXPECT_EQ(open_url(f.app, {{"url", "mailto:a@b.org"}}, {}).error(),
+              (Error{ErrorKind::desktop, "no handler for mailto"}));
 }
 
 }  // namespace

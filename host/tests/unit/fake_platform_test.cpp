@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "features/focus_state.hpp"
-#include "shell/app.hpp"
-
 namespace tavren::platform::fake {
 namespace {
 
@@ -68,16 +64,6 @@ TEST(Shell, RefusesWhatNoBackendCanHonour) {
     // The edges themselves are fine.
     EXPECT_TRUE(window->set_inner_size({1, max_window_extent}));
     EXPECT_TRUE(window->set_position({-max_window_extent, max_window_extent}));
-}
-
-TEST(App, ManagedStateIsSharedByReference) {
-    FakeBackend fake;
-    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener);
-    auto& state = app.manage<FocusState>();
-    EXPECT_FALSE(state.previous_app);
-    app.state<FocusState>().previous_app = PreviousApp{"org.example", 42};
-    EXPECT_EQ(state.previous_app->process_identifier, 42);
-    EXPECT_THROW(app.manage<FocusState>(), std::logic_error);
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(KvStoreTest, EveryUnreadableFileKeepsACopyOfItsOwn) {
     blocked.set("a", 1);
     const auto saved = blocked.save();
     ASSERT_FALSE(saved);
-    EXPECT_NE(saved.error().find("cannot keep the unreadable"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().message.find("cannot keep the unreadable"), std::string::npos)
+        << saved.error().message;
     EXPECT_EQ(read_text(root_ / long_name), "garbage");
 }
 
@@ -218,7 +219,8 @@ TEST_F(KvStoreTest, FailedSaveKeepsMemoryAndTheOldFile) {
     no_dir.set("settings", {{"shortcut", "N"}});
     auto result = no_dir.save();
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find("plain-file"), std::string::npos) << result.error();
+    EXPECT_NE(result.error().message.find("plain-file"), std::string::npos)
+        << result.error().message;
     EXPECT_EQ(no_dir.get("settings"), (nlohmann::json{{"shortcut", "N"}}));
 
     // The directory appears after the store was opened, so it is not kept aside.
@@ -233,10 +235,10 @@ TEST_F(KvStoreTest, FailedSaveKeepsMemoryAndTheOldFile) {
 }
 
 TEST_F(KvStoreTest, UnresolvableDirectoryFailsToOpen) {
-    KvStores stores([]() -> std::expected<fs::path, std::string> {
-        return std::unexpected("no home directory");
-    });
-    EXPECT_EQ(stores.open("settings.json").error(), "no home directory");
+    KvStores stores(
+        []() -> Result<fs::path> { return fail(ErrorKind::storage, "no home directory"); });
+    EXPECT_EQ(stores.open("settings.json").error(),
+              (Error{ErrorKind::storage, "no home directory"}));
 }
 
 TEST(AppDataDir, FollowsXdgDataHomeOrFallsBackToHome) {

@@ -17,7 +17,7 @@ class PortalTrigger : public testing::TestWithParam<Case> {};
 
 TEST_P(PortalTrigger, NamesTheStoredShortcutInTheXdgForm) {
     const auto shortcut = parse_shortcut(GetParam().setting);
-    ASSERT_TRUE(shortcut) << shortcut.error();
+    ASSERT_TRUE(shortcut) << shortcut.error().message;
     EXPECT_EQ(platform::portal_trigger(*shortcut), GetParam().trigger);
 }
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "features/focus_state.hpp"
+#include "features/app_state.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace tavren {
@@ -36,8 +36,8 @@ class QuickCaptureTest : public testing::Test {
     }
 
     platform::fake::FakeBackend fake_;
-    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener};
-    FocusState& focus_ = app_.manage<FocusState>();
+    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener, make_app_state()};
+    FocusState& focus_ = app_.state().focus;
 };
 
 TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
@@ -139,8 +139,8 @@ TEST_F(QuickCaptureTest, ResizeSetsExactlyTheGivenSize) {
     EXPECT_EQ(window()->position(), (Position{390, 367}));
 
     fake_.shell.failures["set_inner_size"] = "the window is gone";
-    EXPECT_EQ(resize_quick_capture(app_, 10, 10),
-              std::unexpected(std::string("the window is gone")));
+    EXPECT_EQ(resize_quick_capture(app_, 10, 10).error(),
+              (Error{ErrorKind::desktop, "the window is gone"}));
 }
 
 TEST_F(QuickCaptureTest, ResizeWithoutAWindowDoesNothing) {
@@ -171,11 +171,13 @@ TEST_F(QuickCaptureTest, ResizeRefusesSizesBeyondTheWorkArea) {
          "1050)"},
     };
     // Without a window the numbers are judged all the same.
-    EXPECT_EQ(resize_quick_capture(app_, nan, 1).error(), refused[0].second);
+    EXPECT_EQ(resize_quick_capture(app_, nan, 1).error(),
+              (Error{ErrorKind::invalid_argument, refused[0].second}));
     show_quick_capture_window(app_);
     fake_.shell.calls.clear();
     for (const auto& [size, error] : refused) {
-        EXPECT_EQ(resize_quick_capture(app_, size.width, size.height).error(), error);
+        EXPECT_EQ(resize_quick_capture(app_, size.width, size.height).error(),
+                  (Error{ErrorKind::invalid_argument, error}));
     }
     EXPECT_TRUE(fake_.shell.calls.empty());
     EXPECT_EQ(window()->size(), (Size{420, 66}));

@@ -7,9 +7,8 @@
 
 #include "scratch_dir.hpp"
 
-#include "features/focus_state.hpp"
+#include "features/app_state.hpp"
 #include "platform/fake/fake_platform.hpp"
-#include "shell/kv_store.hpp"
 
 namespace tavren {
 namespace {
@@ -18,11 +17,6 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        app_.manage<FocusState>();
-        app_.manage<KvStores>([this]() -> std::expected<fs::path, std::string> { return dir_; });
-    }
-
     void store_file(std::string_view text) {
         testing_support::write_text(dir_ / "settings.json", text);
     }
@@ -39,7 +33,8 @@ class SettingsTest : public testing::Test {
     const fs::path& root_ = scratch_.path();
     fs::path dir_ = root_ / "com.tavren.app";
     platform::fake::FakeBackend fake_;
-    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener};
+    App app_{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener,
+             make_app_state([this]() -> Result<fs::path> { return dir_; })};
 };
 
 struct StoredCase {
@@ -145,7 +140,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheValueInMemoryAndDoesNotReRegister) {
 
     auto result = save_settings(app_, {"Ctrl+K"});
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find("blocker"), std::string::npos) << result.error();
+    EXPECT_NE(result.error().message.find("blocker"), std::string::npos) << result.error().message;
     EXPECT_EQ(get_settings(app_).shortcut, "Ctrl+K");
     EXPECT_TRUE(fake_.global_shortcuts.calls.empty());
     EXPECT_EQ(registered(), std::vector<std::string>{"Super+Alt+KeyN"});
@@ -163,12 +158,13 @@ TEST_F(SettingsTest, StartUpReportsAShortcutThatDoesNotRegisterAndGoesOn) {
 
 TEST(SettingsStore, UnopenableStoreFailsStartUpAndSaveButNotGet) {
     platform::fake::FakeBackend fake;
-    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener);
-    app.manage<KvStores>([]() -> std::expected<fs::path, std::string> {
-        return std::unexpected("no home directory");
-    });
-    EXPECT_EQ(register_stored_shortcut(app), std::unexpected(std::string("no home directory")));
-    EXPECT_EQ(save_settings(app, {"N"}), std::unexpected(std::string("no home directory")));
+    App app(fake.shell, fake.global_shortcuts, fake.workspace, fake.opener,
+            make_app_state([]() -> Result<fs::path> {
+                return fail(ErrorKind::storage, "no home directory");
+            }));
+    const Error homeless{ErrorKind::storage, "no home directory"};
+    EXPECT_EQ(register_stored_shortcut(app).error(), homeless);
+    EXPECT_EQ(save_settings(app, {"N"}).error(), homeless);
     EXPECT_EQ(get_settings(app).shortcut, "Command+Option+N");
     EXPECT_TRUE(fake.global_shortcuts.calls.empty());
 }

@@ -82,8 +82,7 @@ int main() {
     Plugin probe{.name = "probe"};
     probe.commands.emplace(
         "foreign_url",
-        [&](App&, const nlohmann::json&,
-            const platform::BridgeCall&) -> std::expected<nlohmann::json, std::string> {
+        [&](App&, const nlohmann::json&, const platform::BridgeCall&) -> Result<nlohmann::json> {
             return foreign_origin + "/foreign.html";
         });
     builder->plugin(std::move(probe));
@@ -96,9 +95,11 @@ int main() {
     probe_manifest.grant.operations = operations;
 
     const auto context = build_context_on_thread(probe_manifest, probe_site(), host_resources());
-    const auto ran = builder->run(context);
+    if (!context)
+        fatal(context.error().message);
+    const auto ran = builder->run(*context);
     server.stop();
     serving.join();
     if (!ran)
-        fatal(std::string(run_failed) + ran.error());
+        fatal(std::string(run_failed) + ran.error().message);
 }

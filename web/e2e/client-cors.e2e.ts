@@ -107,7 +107,7 @@ describe(`the memory client in Chromium against the ${process.env.TAVREN_MEMORYD
     expect(consoleLines.some((line) => line.startsWith("⚠️ API error:"))).toBe(true);
   });
 
-  it("fails with the browser's network error when no service listens", async () => {
+  it("fails as no service at the address when nothing listens there", async () => {
     const nobody = `http://127.0.0.1:${await freePort()}`;
     const failure = await page.evaluate(async (baseUrl) => {
       const api = window.client.createMemoryApi({ baseUrl });
@@ -116,7 +116,12 @@ describe(`the memory client in Chromium against the ${process.env.TAVREN_MEMORYD
         (error: Error) => ({ name: error.name, message: error.message }),
       );
     }, nobody);
-    expect(failure).toEqual({ name: "TypeError", message: "Failed to fetch" });
-    expect(consoleLines.some((line) => line.startsWith("🔥 Fetch error: TypeError"))).toBe(true);
+    expect(failure).toEqual({
+      name: "ServiceUnreachableError",
+      message: `Can't reach the memory service at ${nobody}`,
+    });
+    expect(
+      consoleLines.some((line) => line.startsWith("🔥 Fetch error: ServiceUnreachableError")),
+    ).toBe(true);
   });
 });

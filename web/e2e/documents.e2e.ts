@@ -75,7 +75,7 @@ describe("the built documents", () => {
   it("draws the view of the route it was loaded on", async () => {
     const page = await app.newPage();
     await page.goto(app.url("/home"));
-    await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+    await page.getByRole("textbox", { name: "Ask about your memories" }).waitFor();
   });
 });
 

@@ -166,7 +166,7 @@ describe("the memories page", () => {
     ]);
   });
 
-  it("shows the empty state and logs the failure when the service is down", async () => {
+  it("says it cannot reach the service, not that there are no memories, and logs the failure", async () => {
     const { page, consoleLines } = await openMemories();
     await app.service.makeUnreachable(page);
     await searchFor(page, "code review");
@@ -174,7 +174,8 @@ describe("the memories page", () => {
       .getByRole("textbox", { name: "Search your memories" })
       .and(page.locator(":enabled"))
       .waitFor();
-    await page.getByText("No memories yet").waitFor();
+    await page.getByText("Can't reach the memory service").waitFor();
+    expect(await page.getByText("No memories yet").count()).toBe(0);
     expect(consoleLines.some((line) => line.startsWith("❌ Search failed:"))).toBe(true);
   });
 });

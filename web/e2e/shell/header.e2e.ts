@@ -7,7 +7,7 @@ const app = useApp();
 async function openHome(): Promise<Page> {
   const page = await app.newPage({ viewport: { width: 1200, height: 800 } });
   await page.goto(app.url("/home"));
-  await page.getByRole("heading", { name: "Jump Back In" }).waitFor();
+  await page.getByRole("textbox", { name: "Ask about your memories" }).waitFor();
   return page;
 }
 

@@ -8,7 +8,9 @@ const pathOf = (url: string) => new URL(url).pathname;
 
 // What tells each page apart once it is drawn.
 const shown = {
-  home: (page: Page) => page.getByRole("heading", { name: "Jump Back In" }).waitFor(),
+  // No service answers these pages, so the home page shows its question box and, in place of
+  // its lists, that it cannot reach the service.
+  home: (page: Page) => page.getByRole("textbox", { name: "Ask about your memories" }).waitFor(),
   memories: (page: Page) => page.getByRole("search").waitFor(),
   timeline: (page: Page) => page.getByRole("group", { name: "Priorities" }).waitFor(),
 };

@@ -37,6 +37,8 @@ export interface ServiceControl {
   requestsTo(path: string): ServiceRequest[];
   /** From now on the page's requests find no service listening. */
   makeUnreachable(page: Page): Promise<void>;
+  /** The service answers the page's requests again, as after a restart. */
+  makeReachable(page: Page): Promise<void>;
   /** The page's next request(s) to a path beginning with `path` get an error answer. */
   failNext(page: Page, path: string, answer?: FailedAnswer): Promise<void>;
 }
@@ -48,6 +50,7 @@ function corsHeaders(route: Route): Record<string, string> {
 }
 
 const refuse = (route: Route) => route.abort("connectionrefused");
+const everyServicePath = servicePattern();
 
 /**
  * Answers the pages' service address in `context`: forwarded to `origin`, or refused when
@@ -80,7 +83,11 @@ export function serviceControl(origin: string | null, requests: ServiceRequest[]
     requestsTo: (path) => requests.filter((request) => request.path.startsWith(path)),
     // Routes added later are asked first, so these win over the forwarding.
     async makeUnreachable(page) {
-      await page.context().route(servicePattern(), refuse);
+      await page.context().route(everyServicePath, refuse);
+    },
+    async makeReachable(page) {
+      // The same matcher and handler as the route above, which is how the route is found.
+      await page.context().unroute(everyServicePath, refuse);
     },
     async failNext(page, path, answer = {}) {
       await page.context().route(

@@ -135,6 +135,23 @@ describe("loadDetailViewData", () => {
     },
   );
 
+  it("fails as no service when no part reached one, but stands on any part that did", async () => {
+    const offline = fakeFetch(() => Promise.reject(new TypeError("Failed to fetch")));
+    const down = createMemoryApi({ baseUrl: base, fetch: offline.fetch });
+    await expect(down.loadDetailViewData(fullItem)).rejects.toMatchObject({
+      name: "ServiceUnreachableError",
+      address: base,
+    });
+
+    const half = fakeFetch((request) =>
+      new URL(request.url).pathname === "/search/similar"
+        ? Promise.reject(new TypeError("Failed to fetch"))
+        : service(request),
+    );
+    const api = createMemoryApi({ baseUrl: base, fetch: half.fetch });
+    expect(await api.loadDetailViewData(fullItem)).toMatchObject({ snapshot: detail, similar: [] });
+  });
+
   it("leaves similar missing when the answer has no list", async () => {
     const fake = fakeFetch((request) =>
       new URL(request.url).pathname === "/search/similar" ? jsonAnswer({}) : service(request),

@@ -2,7 +2,7 @@ import { imageFileName } from "./item-helpers";
 import { log } from "./log";
 import type { MemoryApi } from "./memory-api";
 import type { DetailViewData, SearchResult } from "./records";
-import type { RequestOptions } from "./request";
+import { isServiceUnreachable, type RequestOptions, type ServiceUnreachableError } from "./request";
 
 type DetailSources = Pick<MemoryApi, "getImageUrl" | "getSnapshot" | "getEpisode" | "getSimilar">;
 
@@ -11,6 +11,8 @@ type DetailSources = Pick<MemoryApi, "getImageUrl" | "getSnapshot" | "getEpisode
  * fails falls back on its own (null, null, an empty list) with a warning and never takes the
  * others down; only an image address that cannot be built fails the whole. Aborting the
  * request's signal abandons all three: the whole then fails with the abort, warning nothing.
+ * When every load found no service at all, the whole fails with that: the item's own fields
+ * over empty parts would pass a stopped service off as a memory with nothing more to it.
  */
 export async function loadDetailViewData(
   api: DetailSources,
@@ -18,12 +20,16 @@ export async function loadDetailViewData(
   request: RequestOptions = {},
 ): Promise<DetailViewData> {
   const { signal } = request;
-  const fallBack =
-    <T>(part: Parameters<typeof log.detailPartFailed>[0], value: T) =>
-    (failure: unknown): T => {
+  let asked = 0;
+  const unreachable: ServiceUnreachableError[] = [];
+  const fallBack = <T>(part: Parameters<typeof log.detailPartFailed>[0], value: T) => {
+    asked += 1;
+    return (failure: unknown): T => {
       if (!signal?.aborted) log.detailPartFailed(part, failure);
+      if (isServiceUnreachable(failure)) unreachable.push(failure);
       return value;
     };
+  };
   const imageUrl = item.image_path
     ? api.getImageUrl({ filename: imageFileName(item.image_path) })
     : null;
@@ -53,5 +59,6 @@ export async function loadDetailViewData(
     similar: await similar,
   };
   signal?.throwIfAborted();
+  if (asked > 0 && unreachable.length === asked) throw unreachable[0]!;
   return data;
 }

@@ -3,7 +3,7 @@
 
 export { memoryApi, createMemoryApi } from "./memory-api";
 export type { MemoryApi, MemoryApiOptions } from "./memory-api";
-export { isAbortError } from "./request";
+export { isAbortError, isServiceUnreachable, ServiceUnreachableError } from "./request";
 export type { FetchLike, RequestOptions } from "./request";
 export { defaultBaseUrl, resolveBaseUrl, requestTimeLimitMs } from "./config";
 export { displayKey, imageFileName, similarityPercent } from "./item-helpers";

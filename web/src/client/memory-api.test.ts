@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createMemoryApi, type MemoryApi } from "./memory-api";
+import { isServiceUnreachable } from "./request";
 import { fakeFetch, jsonAnswer, silence, textAnswer, type FakeFetch } from "./testing/fake-fetch";
 
 const base = "http://127.0.0.1:8000";
@@ -313,21 +314,27 @@ describe("failures", () => {
     expect(console_.error.mock.calls).toEqual([["🔥 Fetch error:", failure]]);
   });
 
-  it("passes the platform's network error on unchanged", async () => {
-    const offline = new TypeError("Failed to fetch");
-    const failure = await apiWith(fakeFetch(() => Promise.reject(offline)))
+  it.each([
+    ["the platform's network error", new TypeError("Failed to fetch")],
+    ["a rejection that is no error object", "connection reset"],
+  ])("tells %s apart as no service at the address, keeping the cause", async (_, cause) => {
+    const failure = await apiWith(fakeFetch(() => Promise.reject(cause)))
       .healthCheck()
       .catch((e: unknown) => e);
-    expect(failure).toBe(offline);
-    expect(console_.error.mock.calls).toEqual([["🔥 Fetch error:", offline]]);
+    expect(isServiceUnreachable(failure)).toBe(true);
+    expect(failure).toMatchObject({
+      address: "http://127.0.0.1:8000",
+      message: "Can't reach the memory service at http://127.0.0.1:8000",
+      cause,
+    });
+    expect(console_.error.mock.calls).toEqual([["🔥 Fetch error:", failure]]);
   });
 
-  it("turns a failure that is not an error object into one", async () => {
-    const failure = await apiWith(fakeFetch(() => Promise.reject("connection reset")))
+  it("counts an error answer as a service that is there", async () => {
+    const failure = await apiWith(fakeFetch(() => textAnswer("down", 503, "Service Unavailable")))
       .healthCheck()
       .catch((e: unknown) => e);
-    expect(failure).toEqual(new Error("An unknown error occurred"));
-    expect(console_.error.mock.calls).toEqual([["🔥 Fetch error:", "connection reset"]]);
+    expect(isServiceUnreachable(failure)).toBe(false);
   });
 
   it("fails a search whose answer has no results, logging nothing extra", async () => {

@@ -24,6 +24,25 @@ export interface RequestOptions {
 
 const timeoutMessage = "Request timed out";
 
+/**
+ * No connection to the service at all (nothing listens, or the network refused): a stopped
+ * service, which a view must not show as an empty history.
+ */
+export class ServiceUnreachableError extends Error {
+  override readonly name = "ServiceUnreachableError";
+  /** Where the service was looked for. */
+  readonly address: string;
+  constructor(address: string, cause: unknown) {
+    super(`Can't reach the memory service at ${address}`, { cause });
+    this.address = address;
+  }
+}
+
+/** True for a failure that came from finding no service to talk to. */
+export function isServiceUnreachable(failure: unknown): failure is ServiceUnreachableError {
+  return failure instanceof ServiceUnreachableError;
+}
+
 /** The failure of a request its caller abandoned. */
 function abandoned(signal: AbortSignal): Error {
   const reason: unknown = signal.reason;
@@ -86,11 +105,18 @@ export async function requestJson<T>(
     return await withTimeLimit(
       transport.timeLimitMs,
       async (signal) => {
-        const response = await transport.fetch(address, {
-          method: "GET",
-          headers: { "Content-Type": "application/json" },
-          signal,
-        });
+        let response: Response;
+        try {
+          response = await transport.fetch(address, {
+            method: "GET",
+            headers: { "Content-Type": "application/json" },
+            signal,
+          });
+        } catch (failure) {
+          // fetch rejects only when no answer came at all; an abort is the caller's own doing.
+          if (signal.aborted) throw failure;
+          throw new ServiceUnreachableError(transport.baseUrl, failure);
+        }
         log.responseStatus(response.status, response.statusText);
         if (!response.ok) {
           const body = await errorBody(response);

@@ -1,6 +1,7 @@
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import { useRouter } from "../../lib/router/useRouter";
+import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
 import { Highlights } from "./Highlights";
 import { JumpBackIn } from "./JumpBackIn";
 import { QuestionDock } from "./QuestionDock";
@@ -11,7 +12,7 @@ import { useQuestion } from "./useQuestion";
 /** What the user did recently, and a box to ask about it. */
 export function HomePage() {
   const { push } = useRouter();
-  const { recent, highlights } = useHomeLoads();
+  const { recent, highlights, unreachable, retry } = useHomeLoads();
   const question = useQuestion();
 
   return (
@@ -21,6 +22,8 @@ export function HomePage() {
         <div className="mx-auto flex max-w-home flex-col gap-16 p-8 box-content">
           {question.answerShown ? (
             <ResponseSection asking={question.asking} answer={question.answer} />
+          ) : unreachable ? (
+            <ServiceUnreachable address={unreachable.address} onRetry={retry} />
           ) : (
             <>
               <JumpBackIn

@@ -1,10 +1,19 @@
-import { memoryApi, type RangeQuery, type Snapshot } from "../../client";
+import {
+  isServiceUnreachable,
+  memoryApi,
+  type RangeQuery,
+  type ServiceUnreachableError,
+  type Snapshot,
+} from "../../client";
 import { useMemoryQuery } from "../../lib/data";
 import { highlightsQuery, keptHighlights, newestRecent, recentQuery } from "./ranges";
 
 export interface HomeList {
   snapshots: Snapshot[];
   loading: boolean;
+  /** Set when the load found no service at all, which is no empty list. */
+  unreachable: ServiceUnreachableError | null;
+  reload(): void;
 }
 
 /**
@@ -22,13 +31,38 @@ function useRangeList(
     [],
     { failureLog },
   );
-  return { snapshots: load.data ?? [], loading: load.status === "loading" };
+  return {
+    snapshots: load.data ?? [],
+    loading: load.status === "loading",
+    unreachable: isServiceUnreachable(load.error) ? load.error : null,
+    reload: load.reload,
+  };
+}
+
+export interface HomeLoads {
+  recent: HomeList;
+  highlights: HomeList;
+  /** When either load found no service: where it was looked for. */
+  unreachable: ServiceUnreachableError | null;
+  /** Both loads again. */
+  retry(): void;
 }
 
 /** The two loads run side by side and fail independently. */
-export function useHomeLoads(): { recent: HomeList; highlights: HomeList } {
+export function useHomeLoads(): HomeLoads {
+  const recent = useRangeList(recentQuery, newestRecent, "Failed to load recent memories:");
+  const highlights = useRangeList(
+    highlightsQuery,
+    keptHighlights,
+    "Failed to load composite memories:",
+  );
   return {
-    recent: useRangeList(recentQuery, newestRecent, "Failed to load recent memories:"),
-    highlights: useRangeList(highlightsQuery, keptHighlights, "Failed to load composite memories:"),
+    recent,
+    highlights,
+    unreachable: recent.unreachable ?? highlights.unreachable,
+    retry() {
+      recent.reload();
+      highlights.reload();
+    },
   };
 }

@@ -1,10 +1,12 @@
 import { useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
-import type { Snapshot } from "../../client";
+import { isServiceUnreachable, type Snapshot } from "../../client";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { MemoryCardList } from "../../views/card-list/MemoryCardList";
+import type { SearchFailure } from "../../views/search/SearchBar";
 import { SearchDock } from "../../views/search/SearchDock";
+import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
 
@@ -12,12 +14,21 @@ import { useDetailTrail } from "../../views/trail/use-detail-trail";
 export function MemoriesPage() {
   const [results, setResults] = useState<Snapshot[]>([]);
   const [loading, setLoading] = useState(false);
+  // A search that found no service: shown as such, never as "No memories yet".
+  const [unreachable, setUnreachable] = useState<{ address: string; retry: () => void } | null>(
+    null,
+  );
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
 
-  const showResults = (snapshots: Snapshot[]) => {
+  const showResults = (snapshots: Snapshot[], _query: string, failure?: SearchFailure) => {
     setResults(snapshots);
     setLoading(false);
+    setUnreachable(
+      failure && isServiceUnreachable(failure.error)
+        ? { address: failure.error.address, retry: failure.retry }
+        : null,
+    );
     trail.showResults();
   };
 
@@ -36,11 +47,15 @@ export function MemoriesPage() {
             <BreadcrumbNav items={trail.breadcrumbs} onNavigate={trail.navigate} />
           )}
           <TrailContent trail={trail}>
-            <MemoryCardList
-              memories={results}
-              isLoading={loading}
-              onMemoryClick={trail.openResult}
-            />
+            {unreachable && !loading ? (
+              <ServiceUnreachable address={unreachable.address} onRetry={unreachable.retry} />
+            ) : (
+              <MemoryCardList
+                memories={results}
+                isLoading={loading}
+                onMemoryClick={trail.openResult}
+              />
+            )}
           </TrailContent>
         </div>
       </div>

@@ -3,6 +3,7 @@ import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { SearchDock } from "../../views/search/SearchDock";
+import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
 import { PriorityBar } from "./PriorityBar";
@@ -19,7 +20,14 @@ export function TimelinePage() {
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
   const search = useTimelineSearch(trail.showResults);
-  const fullTimelineRange = useStoredHistory();
+  const history = useStoredHistory();
+  // No service: the newest search found none, or, before any search, the page's first question.
+  const noSearchYet = search.searchQuery === "" && search.activePriorityFilter === null;
+  const unreachable =
+    search.unreachable ??
+    (noSearchYet && history.unreachable
+      ? { address: history.unreachable.address, retry: history.reload }
+      : null);
 
   return (
     <div className="relative flex h-full flex-col overflow-hidden">
@@ -35,13 +43,17 @@ export function TimelinePage() {
             <BreadcrumbNav items={trail.breadcrumbs} onNavigate={trail.navigate} />
           )}
           <TrailContent trail={trail}>
-            <TimelineView
-              snapshots={search.snapshots}
-              searchQuery={search.searchQuery}
-              startingWindow="auto"
-              fullTimelineRange={fullTimelineRange}
-              onSnapshotSelect={trail.openResult}
-            />
+            {unreachable && !search.isLoading ? (
+              <ServiceUnreachable address={unreachable.address} onRetry={unreachable.retry} />
+            ) : (
+              <TimelineView
+                snapshots={search.snapshots}
+                searchQuery={search.searchQuery}
+                startingWindow="auto"
+                fullTimelineRange={history.range}
+                onSnapshotSelect={trail.openResult}
+              />
+            )}
           </TrailContent>
         </div>
       </div>

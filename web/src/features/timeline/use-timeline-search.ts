@@ -1,7 +1,8 @@
 import { useRef, useState } from "react";
-import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
+import { isServiceUnreachable, memoryApi, type Snapshot, type SnapshotList } from "../../client";
 import { useMemoryRequest } from "../../lib/data";
 import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
+import type { SearchFailure } from "../../views/search/SearchBar";
 import { pageLog } from "./page-log";
 import { priorityById, priorityFilter, prioritySearchQuery } from "./priorities";
 
@@ -10,9 +11,11 @@ export interface TimelineSearch {
   searchQuery: string;
   isLoading: boolean;
   activePriorityFilter: PriorityFilter | null;
+  /** The newest search found no service: where it looked, and the same search again. */
+  unreachable: { address: string; retry: () => void } | null;
   /** For the search bar. */
   onSearchStart(): void;
-  onSearchResults(snapshots: Snapshot[], query: string): void;
+  onSearchResults(snapshots: Snapshot[], query: string, failure?: SearchFailure): void;
   onRemovePriorityFilter(): void;
   /** A priority's "View Memories". */
   searchPriority(id: string): void;
@@ -31,6 +34,7 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
   const [searchQuery, setSearchQuery] = useState("");
   const [isLoading, setIsLoading] = useState(false);
   const [activePriorityFilter, setActivePriorityFilter] = useState<PriorityFilter | null>(null);
+  const [unreachable, setUnreachable] = useState<TimelineSearch["unreachable"]>(null);
   const prioritySearch = useMemoryRequest<SnapshotList>({
     failureLog: "❌ Priority search failed:",
   });
@@ -43,10 +47,38 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     return newest.current.number;
   };
 
-  const show = (list: Snapshot[], query: string) => {
+  const show = (list: Snapshot[], query: string, failed: TimelineSearch["unreachable"] = null) => {
     setSnapshots(list);
     setSearchQuery(query);
+    setUnreachable(failed);
     onNewList();
+  };
+
+  const searchPriority = async (id: string) => {
+    const search = start("priority");
+    pageLog.priorityStarting(id);
+    setIsLoading(true);
+    const priority = priorityById(id);
+    setActivePriorityFilter(priority ? priorityFilter(priority) : null);
+    const outcome = await prioritySearch.run((signal) =>
+      memoryApi.searchByGoalId(id, GOAL_SEARCH, { signal }),
+    );
+    if (outcome.status === "aborted" || search !== newest.current.number) return;
+    if (outcome.status === "success") {
+      const list = outcome.data.snapshots ?? [];
+      pageLog.priorityAnswered(id, list.length);
+      show(list, prioritySearchQuery(id));
+    } else {
+      const { error } = outcome;
+      show(
+        [],
+        "",
+        isServiceUnreachable(error)
+          ? { address: error.address, retry: () => void searchPriority(id) }
+          : null,
+      );
+    }
+    setIsLoading(false);
   };
 
   return {
@@ -54,13 +86,14 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     searchQuery,
     isLoading,
     activePriorityFilter,
+    unreachable,
 
     onSearchStart() {
       runningText.current = start("text");
       setIsLoading(true);
     },
 
-    onSearchResults(list, query) {
+    onSearchResults(list, query, failure) {
       const search = runningText.current;
       runningText.current = null;
       if (search !== null && search !== newest.current.number) return;
@@ -70,7 +103,13 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
         prioritySearch.reset();
       }
       setIsLoading(false);
-      show(list, query);
+      show(
+        list,
+        query,
+        failure && isServiceUnreachable(failure.error)
+          ? { address: failure.error.address, retry: failure.retry }
+          : null,
+      );
     },
 
     onRemovePriorityFilter() {
@@ -83,24 +122,6 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
       show([], "");
     },
 
-    async searchPriority(id) {
-      const search = start("priority");
-      pageLog.priorityStarting(id);
-      setIsLoading(true);
-      const priority = priorityById(id);
-      setActivePriorityFilter(priority ? priorityFilter(priority) : null);
-      const outcome = await prioritySearch.run((signal) =>
-        memoryApi.searchByGoalId(id, GOAL_SEARCH, { signal }),
-      );
-      if (outcome.status === "aborted" || search !== newest.current.number) return;
-      if (outcome.status === "success") {
-        const list = outcome.data.snapshots ?? [];
-        pageLog.priorityAnswered(id, list.length);
-        show(list, prioritySearchQuery(id));
-      } else {
-        show([], "");
-      }
-      setIsLoading(false);
-    },
+    searchPriority,
   };
 }

@@ -10,6 +10,7 @@ import { text } from "./record-fields";
 import { shownRecord, similarSourceTitle } from "./shown-record";
 import { SimilarPanel } from "./SimilarPanel";
 import { useDetailLoad } from "./use-detail-load";
+import { ServiceUnreachable } from "../service-unreachable/ServiceUnreachable";
 
 export interface MemoryDetailViewProps {
   /** The item to show, in the shape of a search hit. */
@@ -32,7 +33,7 @@ export function MemoryDetailView({
     const snapshotId = text(item.snapshot_id);
     if (snapshotId) setSelectedSnapshotId(snapshotId);
   }, []);
-  const { data, loading, error } = useDetailLoad(result, markLoaded);
+  const { data, loading, error, unreachable, retry } = useDetailLoad(result, markLoaded);
 
   // Following a tile replaces the body the tile sat in; the keyboard carries on from the title
   // rather than from the top of the document.
@@ -60,6 +61,8 @@ export function MemoryDetailView({
       <DetailHeading record={record} titleRef={title} />
       {loading ? (
         <DetailLoading />
+      ) : unreachable ? (
+        <ServiceUnreachable address={unreachable.address} onRetry={retry} />
       ) : error ? (
         <DetailError message={error} />
       ) : (

@@ -1,5 +1,11 @@
 import { useState } from "react";
-import { memoryApi, type DetailViewData, type SearchResult } from "../../client";
+import {
+  isServiceUnreachable,
+  memoryApi,
+  type DetailViewData,
+  type SearchResult,
+  type ServiceUnreachableError,
+} from "../../client";
 import { useMemoryQuery } from "../../lib/data";
 
 export const detailLoadFailure = "Failed to load details";
@@ -9,6 +15,9 @@ export interface DetailLoad {
   data: DetailViewData | null;
   loading: boolean;
   error: string | null;
+  /** The load found no service at all; `retry` asks again. */
+  unreachable: ServiceUnreachableError | null;
+  retry(): void;
 }
 
 /**
@@ -37,5 +46,7 @@ export function useDetailLoad(
     data: query.status === "success" ? query.data : kept,
     loading: query.status === "loading" || query.status === "idle",
     error: query.status === "error" ? detailLoadFailure : null,
+    unreachable: isServiceUnreachable(query.error) ? query.error : null,
+    retry: query.reload,
   };
 }

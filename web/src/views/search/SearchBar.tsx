@@ -8,9 +8,18 @@ import type { PriorityFilter } from "../breadcrumbs/breadcrumb-item";
 import { FilterChip } from "./FilterChip";
 import { searchLog } from "./search-log";
 
+/** How a search failed, and a way to run the same search again (a "Retry" button). */
+export interface SearchFailure {
+  error: Error;
+  retry: () => void;
+}
+
 export interface SearchBarProps {
-  /** A search ended (with its hits, or none when it failed), or the query was emptied. */
-  onSearchResults: (snapshots: Snapshot[], query: string) => void;
+  /**
+   * A search ended (with its hits, or none and the failure when it failed), or the query was
+   * emptied.
+   */
+  onSearchResults: (snapshots: Snapshot[], query: string, failure?: SearchFailure) => void;
   onSearchStart: () => void;
   /** Owned by the page: true from `onSearchStart` until it has the results. */
   isLoading: boolean;
@@ -50,12 +59,16 @@ export function SearchBar({
     }
   };
 
-  const search = async (event: FormEvent) => {
+  const search = (event: FormEvent) => {
     event.preventDefault();
-    const trimmed = query.trim();
+    refocus.current = document.activeElement === input.current;
+    void run(query);
+  };
+
+  const run = async (text: string) => {
+    const trimmed = text.trim();
     if (trimmed === "" || isLoading || searching.current) return;
     searching.current = true;
-    refocus.current = document.activeElement === input.current;
     searchLog.starting(trimmed);
     onSearchStart();
     searchLog.calling();
@@ -70,10 +83,10 @@ export function SearchBar({
     if (outcome.status === "success") {
       const snapshots = outcome.data.snapshots ?? [];
       searchLog.answered(outcome.data, snapshots.length);
-      onSearchResults(snapshots, query);
+      onSearchResults(snapshots, text);
     } else {
       searchLog.failed(outcome.error);
-      onSearchResults([], query);
+      onSearchResults([], text, { error: outcome.error, retry: () => void run(text) });
     }
   };
 

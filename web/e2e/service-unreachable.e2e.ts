@@ -1,0 +1,80 @@
+// Every page that reads the memory service, with the service stopped and then started again:
+// the page says it cannot reach the service (and where it looked) instead of showing an empty
+// history, and Retry brings the real content back.
+import { describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { useApp } from "./support/app";
+import { pagesServiceUrl } from "./support/service-route";
+
+const app = useApp({ service: "demo" });
+
+const unreachable = (page: Page) =>
+  page.getByRole("alert").filter({ hasText: "Can't reach the memory service" });
+
+async function expectUnreachable(page: Page) {
+  await unreachable(page).waitFor();
+  expect(await unreachable(page).textContent()).toContain(pagesServiceUrl);
+}
+
+async function retryWithTheServiceBack(page: Page) {
+  await app.service.makeReachable(page);
+  await page.getByRole("button", { name: "Retry" }).click();
+  await unreachable(page).waitFor({ state: "detached" });
+}
+
+describe("with the memory service stopped", () => {
+  it("home says so instead of an empty history, and Retry fills it", async () => {
+    const page = await app.newPage();
+    await app.service.makeUnreachable(page);
+    await page.goto(app.url("/home"));
+    await expectUnreachable(page);
+    expect(await page.getByText("No recent memories found").count()).toBe(0);
+
+    await retryWithTheServiceBack(page);
+    const jumpBackIn = page.getByRole("region", { name: "Jump Back In" });
+    await jumpBackIn.getByRole("button").first().waitFor();
+  });
+
+  it('a memories search says so instead of "No memories yet", and Retry runs it again', async () => {
+    const page = await app.newPage();
+    await page.goto(app.url("/memories"));
+    await app.service.makeUnreachable(page);
+    const box = page.getByRole("textbox", { name: "Search your memories" });
+    await box.fill("notes");
+    await page.keyboard.press("Enter");
+    await expectUnreachable(page);
+    expect(await page.getByText("No memories yet").count()).toBe(0);
+
+    await retryWithTheServiceBack(page);
+    await expect.poll(() => page.locator("[data-memory-card]").count()).toBeGreaterThan(0);
+    expect(await box.inputValue()).toBe("notes");
+
+    // The service stops again before a memory is opened: its detail says so, and Retry loads it.
+    await app.service.makeUnreachable(page);
+    await page.locator("[data-memory-card]").first().click();
+    await expectUnreachable(page);
+    await retryWithTheServiceBack(page);
+    await page.getByRole("heading", { level: 2 }).waitFor();
+    await expect.poll(() => page.getByText("Loading details...").count()).toBe(0);
+    expect(await page.getByText("Failed to load details").count()).toBe(0);
+  });
+
+  it("the timeline says so on opening and after a priority search, and Retry recovers", async () => {
+    const page = await app.newPage();
+    await app.service.makeUnreachable(page);
+    await page.goto(app.url("/timeline"));
+    await expectUnreachable(page);
+
+    await page.getByRole("button", { name: "Career Development" }).click();
+    await page.getByRole("button", { name: "View Memories" }).click();
+    await page.mouse.click(8, 360);
+    await expectUnreachable(page);
+
+    await retryWithTheServiceBack(page);
+    await page
+      .getByRole("listbox", { name: "Snapshots on the timeline" })
+      .getByRole("option")
+      .first()
+      .waitFor();
+  });
+});

@@ -12,9 +12,12 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/memoryd-full-disk.XXXXXX")
 pids=()
+namespace_pid=""
 cleanup() {
+  # The namespace stops its own memoryd; killing it from here could leave that one running.
   touch "$work/stop"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "$namespace_pid" ] && wait "$namespace_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -49,7 +52,7 @@ unshare --mount --map-root-user bash -c '
   until [ -e "$work/stop" ]; do sleep 0.1; done
   kill %1; wait
 ' namespace "$work" "$memoryd" &
-pids+=($!)
+namespace_pid=$!
 until_true 20 grep -q 'listening on' "$work/out" 2>/dev/null || fail "memoryd did not start"
 base=$(sed -n 's/^memoryd listening on //p' "$work/out")
 state() { curl -s "$base/recorder"; }

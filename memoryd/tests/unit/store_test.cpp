@@ -1,11 +1,14 @@
 #include "engine/store.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "demo/demo_data.hpp"
 #include "engine/search.hpp"
+#include "engine/sqlite.hpp"
 #include "engine/text.hpp"
 
 namespace memoryd {
@@ -119,6 +122,56 @@ TEST(Store, AFailedAddLeavesNothingBehind) {
     again.episodes.clear();
     EXPECT_THROW(store->add(again), sqlite::Error);
     EXPECT_EQ(store->overview().snapshots, 3U);
+}
+
+TEST(Store, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsMoments) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("memoryd-upgrade-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(path);
+    {
+        sqlite::Database old(path.string());
+        old.execute(R"sql(
+            CREATE TABLE episodes (id TEXT PRIMARY KEY, title TEXT NOT NULL,
+                                   summary TEXT NOT NULL, app TEXT NOT NULL);
+            CREATE TABLE snapshots (
+                row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, memory_id TEXT NOT NULL,
+                episode_id TEXT REFERENCES episodes(id), captured_at INTEGER NOT NULL,
+                app TEXT NOT NULL, window_title TEXT NOT NULL, url TEXT NOT NULL,
+                title TEXT NOT NULL, summary TEXT NOT NULL, bullets TEXT NOT NULL,
+                tags TEXT NOT NULL, entities TEXT NOT NULL, image_path TEXT NOT NULL,
+                embedding BLOB);
+            CREATE VIRTUAL TABLE snapshots_fts USING fts5(
+                title, summary, bullets, tags, entities, app, window_title, url,
+                content = 'snapshots', content_rowid = 'row', tokenize = 'porter unicode61');
+            INSERT INTO episodes VALUES ('ep_1', 'Rust', '', 'Terminal');
+            INSERT INTO snapshots VALUES (1, 's1', 'm1', 'ep_1', 1766000000000, 'Terminal', '',
+                '', 'Rustlings lifetimes', '', '[]', '[]', '[]', '', NULL);
+            INSERT INTO snapshots VALUES (2, 's2', 'm2', 'ep_1', 1766000001000, 'Terminal', '',
+                '', 'Borrow checker', '', '[]', '[]', '[]', '', NULL);
+            INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild');
+            PRAGMA user_version = 1;
+        )sql");
+    }
+    auto store = Store::open(path.string());
+    EXPECT_EQ(store->overview().snapshots, 2U);
+    const auto hits = store->keyword_hits(keyword_match_expression("rustlings"), {}, 10);
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_EQ(hits[0].row, 1);
+
+    Snapshot read;
+    read.id = "s3";
+    read.memory_id = "m3";
+    read.episode_id = "ep_2";
+    read.captured_at = kNow;
+    read.app = "XTerm";
+    read.title = "bash";
+    read.text = "cargo build finished";
+    store->add_moment(read, {"ep_2", "bash", "", "XTerm"});
+    EXPECT_EQ(store->keyword_hits(keyword_match_expression("cargo"), {}, 10).size(), 1U);
+    store.reset();
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-wal");
+    std::filesystem::remove(path.string() + "-shm");
 }
 
 TEST(SearchEngine, ReadsGoalSearchTexts) {

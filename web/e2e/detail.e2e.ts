@@ -116,4 +116,25 @@ describe("the detail view", () => {
     // The keyboard carries on from within the page, not from the top of the document.
     expect(await page.evaluate(() => document.activeElement !== document.body)).toBe(true);
   });
+
+  it("shows another moment of the episode when its thumbnail is chosen, one more trail step", async () => {
+    const page = await openDetail(1280);
+    const thumbnails = page.locator("button[aria-pressed]");
+    await thumbnails.first().waitFor();
+    const trail = page.getByRole("navigation", { name: "Breadcrumb" });
+    const steps = await trail.getByRole("button").count();
+    const heading = page.getByRole("heading", { level: 2 });
+    const before = await heading.textContent();
+    await page.locator('button[aria-pressed="false"]').first().click();
+    await expect.poll(() => trail.getByRole("button").count()).toBe(steps + 1);
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    await page.locator('button[aria-pressed="true"]').first().waitFor();
+    expect(await heading.textContent()).not.toBe(before);
+    // Back one step along the trail: the first moment again.
+    await trail
+      .getByRole("button")
+      .nth(steps - 1)
+      .click();
+    await expect.poll(() => heading.textContent()).toBe(before);
+  });
 });

@@ -212,7 +212,7 @@ describe("the question box", () => {
 });
 
 describe("a Jump Back In entry", () => {
-  it("is reached by Tab with a visible focus and opens the memories page as a new history entry", async () => {
+  it("is reached by Tab with a visible focus and opens its moment on the memories page as a new history entry", async () => {
     const page = await app.newPage();
     await openHome(page);
     await loaded(page);
@@ -225,9 +225,18 @@ describe("a Jump Back In entry", () => {
     expect(await row.evaluate((span) => getComputedStyle(span).outlineStyle)).toBe("solid");
 
     const before = await page.evaluate(() => history.length);
+    const title = (await first.locator("span.font-medium").textContent())!.trim();
     await page.keyboard.press("Enter");
     await expect.poll(() => new URL(page.url()).pathname).toBe("/memories");
     expect(await page.evaluate(() => history.length)).toBe(before + 1);
+    // That moment's detail, on a trail whose home button leads to the memories page itself.
+    const heading = page.locator("article").getByRole("heading", { level: 2 });
+    await heading.waitFor();
+    expect((await heading.textContent())!.trim()).toBe(title);
+    const trail = page.getByRole("navigation", { name: "Breadcrumb" });
+    await trail.getByRole("button").first().click();
+    await page.getByText("No memories yet").waitFor();
+    expect(await heading.count()).toBe(0);
 
     await page.goBack();
     await jumpBackIn(page).waitFor();

@@ -2,6 +2,7 @@ import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import { useRouter } from "../../lib/router/useRouter";
 import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
+import { openOnArrival } from "../../views/trail/moment-to-open";
 import { Highlights } from "./Highlights";
 import { JumpBackIn } from "./JumpBackIn";
 import { QuestionDock } from "./QuestionDock";
@@ -29,7 +30,10 @@ export function HomePage() {
               <JumpBackIn
                 recent={recent.snapshots}
                 loading={recent.loading}
-                onOpen={() => push("/memories")}
+                onOpen={(moment) => {
+                  openOnArrival(moment);
+                  push("/memories");
+                }}
               />
               <Highlights highlights={highlights.snapshots} loading={highlights.loading} />
             </>

@@ -1,4 +1,4 @@
-import { useRef, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import { isServiceUnreachable, type Snapshot } from "../../client";
@@ -7,6 +7,7 @@ import { MemoryCardList } from "../../views/card-list/MemoryCardList";
 import type { SearchFailure } from "../../views/search/SearchBar";
 import { SearchDock } from "../../views/search/SearchDock";
 import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
+import { takeMomentToOpen } from "../../views/trail/moment-to-open";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
 
@@ -20,6 +21,13 @@ export function MemoriesPage() {
   );
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
+  // Arriving from a moment chosen elsewhere (home's "Jump Back In"): its detail, as if its card
+  // had been pressed here, so the trail's home button leads to this page's search.
+  const { openResult } = trail;
+  useEffect(() => {
+    const moment = takeMomentToOpen();
+    if (moment) openResult(moment);
+  }, [openResult]);
 
   const showResults = (snapshots: Snapshot[], _query: string, failure?: SearchFailure) => {
     setResults(snapshots);

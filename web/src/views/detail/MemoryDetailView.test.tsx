@@ -193,6 +193,20 @@ describe("the episode", () => {
     ],
   };
 
+  it("hands another moment of the episode to the page, and keeps the shown one", async () => {
+    const user = userEvent.setup();
+    const onEpisodeMomentClick = vi.fn();
+    render(<MemoryDetailView result={item} onEpisodeMomentClick={onEpisodeMomentClick} />);
+    await loads[0]!.resolve(loaded({ episode }));
+    const [first, second] = screen
+      .getAllByRole("button", { pressed: undefined })
+      .filter((button) => button.hasAttribute("aria-pressed"));
+    await user.click(second!);
+    expect(onEpisodeMomentClick).not.toHaveBeenCalled();
+    await user.click(first!);
+    expect(onEpisodeMomentClick).toHaveBeenCalledWith(episode.snapshots[0]);
+  });
+
   it("lists its snapshots with the opened one selected, and moves the mark on a press", async () => {
     const user = userEvent.setup();
     render(<MemoryDetailView result={item} />);

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import type { SearchResult, SimilarItem } from "../../client";
+import type { EpisodeSnapshot, SearchResult, SimilarItem } from "../../client";
 import { DetailBlocks } from "./DetailBlocks";
 import { DetailHeading } from "./DetailHeading";
 import { DetailNotesSlot } from "./DetailNotesSlot";
@@ -16,6 +16,8 @@ export interface MemoryDetailViewProps {
   /** The item to show, in the shape of a search hit. */
   result: SearchResult;
   onSimilarClick?: (item: SimilarItem) => void;
+  /** Another moment of the item's episode was chosen on the strip. */
+  onEpisodeMomentClick?: (moment: EpisodeSnapshot) => void;
   onViewAllSimilar?: (items: SimilarItem[], sourceTitle: string) => void;
 }
 
@@ -26,6 +28,7 @@ export interface MemoryDetailViewProps {
 export function MemoryDetailView({
   result,
   onSimilarClick,
+  onEpisodeMomentClick,
   onViewAllSimilar,
 }: MemoryDetailViewProps) {
   const [selectedSnapshotId, setSelectedSnapshotId] = useState<string | null>(null);
@@ -76,7 +79,19 @@ export function MemoryDetailView({
               <EpisodeSection
                 episode={data.episode}
                 selectedSnapshotId={selectedSnapshotId}
-                onSelectSnapshot={(id) => setSelectedSnapshotId(id ?? null)}
+                onSelectSnapshot={(id) => {
+                  const moments = data.episode?.snapshots;
+                  const moment = (Array.isArray(moments) ? moments : []).find(
+                    (snapshot) => text(snapshot.snapshot_id) === id,
+                  );
+                  // The shown moment itself only takes the highlight back.
+                  if (moment && id !== text(result.snapshot_id) && onEpisodeMomentClick) {
+                    followed.current = true;
+                    onEpisodeMomentClick(moment);
+                  } else {
+                    setSelectedSnapshotId(id ?? null);
+                  }
+                }}
               />
             )}
             <DetailNotesSlot item={result} />

@@ -18,6 +18,7 @@ export function TrailContent({ trail, children }: { trail: DetailTrail; children
         <MemoryDetailView
           result={trail.current}
           onSimilarClick={trail.followSimilar}
+          onEpisodeMomentClick={trail.followEpisodeMoment}
           onViewAllSimilar={trail.openSimilarView}
         />
       )}

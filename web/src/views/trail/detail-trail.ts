@@ -1,7 +1,13 @@
 // The walk through memories that the memories and timeline pages share: which items were opened
 // in turn, the list of all similar items when it is open, and how each hand-over reshapes an
 // item. Plain functions over plain values, so both pages and the tests use the same rules.
-import { displayKey, type SearchResult, type SimilarItem, type Snapshot } from "../../client";
+import {
+  displayKey,
+  type EpisodeSnapshot,
+  type SearchResult,
+  type SimilarItem,
+  type Snapshot,
+} from "../../client";
 import { similarEntryId, type BreadcrumbItem } from "../breadcrumbs/breadcrumb-item";
 import { textOf } from "../../lib/text-of";
 
@@ -94,6 +100,19 @@ export function openResult(card: Snapshot): TrailState {
 
 export function followSimilar(state: TrailState, item: SimilarItem): TrailState {
   return { trail: [...state.trail, trailItemFromSimilar(item)], similarView: null };
+}
+
+/** A moment of the shown item's episode, chosen on its strip: one more step, in that episode. */
+export function followEpisodeMoment(state: TrailState, moment: EpisodeSnapshot): TrailState {
+  const episodeId = state.trail.at(-1)?.episode_id;
+  const item = copyFields<SearchResult>(moment, [
+    "snapshot_id",
+    "title",
+    "timestamp",
+    "image_path",
+  ]);
+  if (episodeId !== undefined) item.episode_id = episodeId;
+  return { trail: [...state.trail, item], similarView: null };
 }
 
 export function openSimilarView(

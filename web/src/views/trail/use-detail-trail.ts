@@ -1,10 +1,11 @@
 import { useCallback, useLayoutEffect, useMemo, useRef, useState, type RefObject } from "react";
-import type { SearchResult, SimilarItem, Snapshot } from "../../client";
+import type { EpisodeSnapshot, SearchResult, SimilarItem, Snapshot } from "../../client";
 import type { BreadcrumbItem } from "../breadcrumbs/breadcrumb-item";
 import {
   breadcrumbEntries,
   cardFromSimilar,
   emptyTrail,
+  followEpisodeMoment,
   followSimilar,
   navigateTrail,
   openResult,
@@ -29,6 +30,8 @@ export interface DetailTrail {
   openResult(card: Snapshot): void;
   /** A similar item was chosen in the detail view. */
   followSimilar(item: SimilarItem): void;
+  /** Another moment of the shown item's episode was chosen on its strip. */
+  followEpisodeMoment(moment: EpisodeSnapshot): void;
   /** A card of the similar view was pressed. */
   followSimilarCard(card: Snapshot): void;
   /** The detail view's "View All". */
@@ -98,6 +101,10 @@ export function useDetailTrail(region?: RefObject<HTMLElement | null>): DetailTr
       followSimilar(item: SimilarItem) {
         trailLog.similarClicked(item);
         move(followSimilar(latest.current, item), "enter");
+      },
+      followEpisodeMoment(moment: EpisodeSnapshot) {
+        trailLog.episodeMomentClicked(moment);
+        move(followEpisodeMoment(latest.current, moment), "enter");
       },
       followSimilarCard(card: Snapshot) {
         actions.followSimilar(similarFromCard(card));

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace memoryd {
 
-// A hit's scores as the service reports them: the cosine of the vector match and FTS5's BM25
-// (sign turned, so larger is better; 0 when the keywords do not match at all).
+// A hit's evidence. `vector_score` (the cosine of the vector match) and `bm25_score` (FTS5's
+// BM25 with its sign turned, 0 when no keyword matches) are reported as they are; `coverage`
+// is the share of the query's words, weighted by their rarity, that the moment's text holds;
+// `title_coverage` that of its title and its episode's; `episode_coverage` that of all the
+// episode's matching moments together.
 struct HitScores {
     double vector_score = 0;
     double bm25_score = 0;
+    double coverage = 0;
+    double title_coverage = 0;
+    double episode_coverage = 0;
 };
 
 // The cosine a vector match must exceed to count as evidence. Measured on the demo data:
@@ -23,14 +32,19 @@ double keyword_strength(double bm25);
 // then growing to 1 at the cosine of a full match.
 double vector_strength(double cosine);
 
-// The hit's `similarity`: either signal can carry it, and both together weigh more than
-// either alone (1 - (1 - a)(1 - b)), always inside 0..1.
+// The inputs of the relevance model, in the order of its weights.
+inline constexpr std::size_t kSearchFeatures = 7;
+std::array<double, kSearchFeatures> search_features(const HitScores& scores);
+
+// The hit's `similarity`: the chance that it answers the query, from a logistic model over
+// search_features fitted on the judged relevance set. Always inside 0..1.
 double search_similarity(const HitScores& scores);
 
-// The `similarity` of one snapshot to another: their vectors' cosine, stretched the same way
-// and clamped to 0..1.
+// The `similarity` of one snapshot to another: the chance that it is the same kind of work,
+// from a logistic model over the cosine fitted on the demo; 95 % and more only for near-copies
+// (the same text but for a few numbers).
 double snapshot_similarity(double cosine);
-// The cosine below which a snapshot's similarity falls under `similarity`.
+// The lowest cosine whose snapshot similarity reaches `similarity`.
 double snapshot_cosine_for(double similarity);
 
 }  // namespace memoryd

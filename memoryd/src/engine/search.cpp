@@ -1,6 +1,7 @@
 #include "search.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +20,35 @@ constexpr std::size_t kMaxRankedMatches = 2500;
 // A hit this faint (a stop word matched, nothing else) is not worth showing.
 constexpr double kMinSimilarity = 0.01;
 
+// How many more of the vector side's best rows an app filter looks at.
+constexpr std::size_t kAppFilterReach = 8;
+// The most moments a search of filters alone lists.
+constexpr std::size_t kMaxListed = 1000;
+
+// The first page of results, which the diversification fills.
+constexpr std::size_t kFirstPage = 10;
+// How much less a hit alike one already on the first page counts there.
+constexpr double kAlikeDiscount = 0.6;
+// The least difference that keeps an order through a rounding to four places.
+constexpr double kOrderStep = 0.0001;
+
+// A title with its numbers and date words taken out: the pages of one template ("Training log
+// entry for Tue 3 Mar", "... for Thu 5 Mar") share it.
+std::string title_pattern(std::string_view title) {
+    static const std::unordered_set<std::string> kDateWords = {
+        "mon",       "tue",      "wed",    "thu",      "fri",    "sat", "sun", "monday", "tuesday",
+        "wednesday", "thursday", "friday", "saturday", "sunday", "jan", "feb", "mar",    "apr",
+        "may",       "jun",      "jul",    "aug",      "sep",    "oct", "nov", "dec"};
+    std::string pattern;
+    for (const auto& word : words_of(title)) {
+        if (word.find_first_of("0123456789") == std::string::npos && !kDateWords.contains(word)) {
+            pattern += word;
+            pattern += ' ';
+        }
+    }
+    return pattern;
+}
+
 bool ranks_before(const SearchHit& a, const SearchHit& b) {
     return a.similarity != b.similarity ? a.similarity > b.similarity : a.row > b.row;
 }
@@ -33,6 +63,10 @@ SearchAnswer SearchEngine::cut(std::vector<SearchHit> hits, std::size_t k,
         std::erase_if(hits, [&](const SearchHit& h) { return h.similarity < *threshold; });
     }
     std::sort(hits.begin(), hits.end(), ranks_before);
+    return first_of_each_page(std::move(hits), k);
+}
+
+SearchAnswer SearchEngine::first_of_each_page(std::vector<SearchHit> hits, std::size_t k) const {
     std::unordered_set<std::uint64_t> pages;
     std::erase_if(hits, [&](const SearchHit& h) { return !pages.insert(page_of(h.row)).second; });
     SearchAnswer answer;
@@ -59,9 +93,22 @@ SearchEngine::SearchEngine(Store& store) : store_(store) {
     store.each_vector([this](std::int64_t row, Millis captured_at, const Embedding& vector) {
         index_.add(row, captured_at, vector);
     });
+    const std::hash<std::string_view> hash;
     for (const auto& [row, key] : store.page_keys()) {
-        pages_.emplace(row, std::hash<std::string>{}(key));
+        const std::string_view all = key;
+        const std::string_view app = all.substr(0, all.find('\n'));
+        const std::string_view page = all.substr(std::min(all.size(), app.size() + 1));
+        const std::string_view episode = page.substr(0, page.find('\n'));
+        const std::string_view title = page.substr(std::min(page.size(), episode.size() + 1));
+        pages_.emplace(row,
+                       PageKeys{hash(page), hash(episode), hash(title_pattern(title)), hash(app)});
     }
+    apps_ = store.apps();
+}
+
+bool SearchEngine::of_app(std::int64_t row, std::string_view app) const {
+    const auto found = pages_.find(row);
+    return found != pages_.end() && found->second.app == std::hash<std::string_view>{}(app);
 }
 
 void SearchEngine::added(std::int64_t row, const Snapshot& snapshot) {
@@ -81,7 +128,45 @@ void SearchEngine::removed(std::span<const std::int64_t> rows) {
 
 std::uint64_t SearchEngine::page_of(std::int64_t row) const {
     const auto found = pages_.find(row);
-    return found == pages_.end() ? static_cast<std::uint64_t>(row) : found->second;
+    return found == pages_.end() ? static_cast<std::uint64_t>(row) : found->second.page;
+}
+
+bool SearchEngine::alike(std::int64_t a, std::int64_t b) const {
+    const auto first = pages_.find(a);
+    const auto second = pages_.find(b);
+    if (first == pages_.end() || second == pages_.end()) {
+        return false;
+    }
+    return first->second.episode == second->second.episode ||
+           first->second.pattern == second->second.pattern;
+}
+
+// Maximal marginal relevance over the first page: each place goes to the hit whose chance of
+// relevance, lowered for every hit already placed that it is alike (the same episode, or the
+// same title but for numbers and dates), is highest. The rest follow by their own chance. A hit
+// placed after a less likely one shows no more than it, so that any list sorted by similarity keeps
+// this order; near-copies stay reachable further down.
+void SearchEngine::diversify(std::vector<SearchHit>& hits) const {
+    const std::size_t page = std::min(hits.size(), kFirstPage);
+    for (std::size_t place = 1; place < page; ++place) {
+        std::size_t best = place;
+        double best_score = -1;
+        for (std::size_t i = place; i < hits.size(); ++i) {
+            const auto repeats =
+                std::count_if(hits.begin(), hits.begin() + place,
+                              [&](const SearchHit& h) { return alike(h.row, hits[i].row); });
+            const double score = hits[i].similarity * std::pow(kAlikeDiscount, double(repeats));
+            if (score > best_score) {
+                best_score = score;
+                best = i;
+            }
+        }
+        std::rotate(hits.begin() + place, hits.begin() + best, hits.begin() + best + 1);
+    }
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        hits[i].similarity =
+            std::min(hits[i].similarity, std::max(0.0, hits[i - 1].similarity - kOrderStep));
+    }
 }
 
 SearchAnswer SearchEngine::search(const SearchRequest& request) {
@@ -89,7 +174,34 @@ SearchAnswer SearchEngine::search(const SearchRequest& request) {
     if (const auto goal = goal_id_of(request.text)) {
         return goal_search(*goal, request);
     }
-    return text_search(request);
+    QueryFilters filters = read_filters(request.text, request.now, apps_);
+    TimeWindow window = request.window;
+    if (filters.window) {
+        window.start = std::max(window.start, filters.window->start);
+        window.end = std::min(window.end, filters.window->end);
+    }
+    const std::optional<std::string_view> app =
+        filters.app ? std::optional<std::string_view>(*filters.app) : std::nullopt;
+    SearchAnswer answer;
+    if (window.start > window.end || request.k == 0) {
+        // Dates that leave no time between them: nothing can match.
+    } else if (keyword_terms(filters.text).empty() && (filters.window || filters.app)) {
+        answer = filtered_listing(request.k, window, app);
+    } else {
+        answer = text_search(filters.text, request.k, window, app, request.threshold);
+    }
+    answer.interpreted = std::move(filters);
+    return answer;
+}
+
+SearchAnswer SearchEngine::filtered_listing(std::size_t k, const TimeWindow& window,
+                                            std::optional<std::string_view> app) {
+    // Every moment in the window answers a question about the window alike.
+    std::vector<SearchHit> hits;
+    for (const std::int64_t row : store_.newest_rows(window, app, kMaxListed)) {
+        hits.push_back({row, 1.0, {}});
+    }
+    return first_of_each_page(std::move(hits), k);
 }
 
 SearchAnswer SearchEngine::goal_search(std::string_view goal_id, const SearchRequest& request) {
@@ -111,17 +223,37 @@ SearchAnswer SearchEngine::goal_search(std::string_view goal_id, const SearchReq
     return answer;
 }
 
+std::vector<std::size_t> SearchEngine::match_counts(const std::vector<std::string>& terms) {
+    std::vector<std::size_t> counts;
+    for (const auto& term : terms) {
+        const std::string one[] = {term};
+        counts.push_back(store_.keyword_match_count(match_expression(one), kMaxRankedMatches));
+    }
+    return counts;
+}
+
 std::vector<KeywordHit> SearchEngine::keyword_candidates(const std::vector<std::string>& terms,
+                                                         const std::vector<std::size_t>& counts,
                                                          const TimeWindow& window,
-                                                         std::size_t pool) {
+                                                         std::string_view app, std::size_t pool) {
+    // An app filter is a column filter of the same match: FTS5 applies it as it goes.
+    std::string only_app;
+    if (!app.empty()) {
+        only_app = " AND app : \"";
+        for (const auto& word : words_of(app)) {
+            only_app += (only_app.back() == '"' ? "" : " ") + word;
+        }
+        only_app += '"';
+    }
+    const auto filtered = [&](const std::string& expression) {
+        return only_app.empty() ? expression : "(" + expression + ")" + only_app;
+    };
     // BM25 ranking costs FTS5 a few microseconds for every row that matches, so words found in
     // thousands of snapshots are left to the vector side: their weight in BM25 is small anyway,
     // and the rarer words of the query pick the candidates.
     std::vector<std::pair<std::size_t, std::string>> by_frequency;
-    for (const auto& term : terms) {
-        const std::string one[] = {term};
-        by_frequency.emplace_back(
-            store_.keyword_match_count(match_expression(one), kMaxRankedMatches), term);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        by_frequency.emplace_back(counts[i], terms[i]);
     }
     std::stable_sort(by_frequency.begin(), by_frequency.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -135,22 +267,103 @@ std::vector<KeywordHit> SearchEngine::keyword_candidates(const std::vector<std::
         ranked.push_back(term);
     }
     if (!ranked.empty()) {
-        return store_.keyword_hits(match_expression(ranked), window, pool);
+        return store_.keyword_hits(filtered(match_expression(ranked)), window, pool);
     }
     // Every word is that common: the newest of their matches stand for them.
-    return store_.newest_keyword_hits(match_expression(terms), window, pool);
+    return store_.newest_keyword_hits(filtered(match_expression(terms)), window, pool);
 }
 
-SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
-    const std::vector<std::string> terms = keyword_terms(request.text);
-    if (terms.empty() || request.k == 0) {
+void SearchEngine::add_coverage(const std::vector<std::string>& terms,
+                                const std::vector<std::size_t>& counts,
+                                std::unordered_map<std::int64_t, HitScores>& candidates) {
+    // A rare word says more about what was asked than a common one: each counts with its
+    // inverse document frequency (a word the index does not hold, likely a typo, the most).
+    const double stored =
+        static_cast<double>(std::max<std::size_t>(1, store_.overview().snapshots));
+    std::vector<double> weights;
+    double total = 0;
+    for (const std::size_t count : counts) {
+        weights.push_back(std::log(1.0 + stored / (static_cast<double>(count) + 1.0)));
+        total += weights.back();
+    }
+    if (total <= 0) {
+        return;
+    }
+    // Which of the terms a text holds, one bit each (there are at most 32).
+    const auto held_by = [&](std::string_view text) {
+        const std::vector<std::string> words = words_of(text);
+        std::uint32_t mask = 0;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            if (std::any_of(words.begin(), words.end(),
+                            [&](const std::string& w) { return words_match(terms[i], w); })) {
+                mask |= 1U << i;
+            }
+        }
+        return mask;
+    };
+    const auto share = [&](std::uint32_t mask) {
+        double held = 0;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            held += (mask >> i & 1U) != 0 ? weights[i] : 0;
+        }
+        return held / total;
+    };
+    std::vector<std::int64_t> rows;
+    rows.reserve(candidates.size());
+    for (const auto& [row, scores] : candidates) {
+        rows.push_back(row);
+    }
+    struct Held {
+        std::int64_t row;
+        std::string episode;
+        std::uint32_t text, title;
+    };
+    std::vector<Held> held;
+    std::unordered_map<std::string, std::uint32_t> by_episode;
+    std::unordered_map<std::string, std::uint32_t> episode_titles;
+    for (const auto& stored_snapshot : store_.snapshots(rows)) {
+        const Snapshot& s = stored_snapshot.snapshot;
+        std::string text = s.window_title + '\n' + s.app + '\n' + s.summary;
+        for (const auto* list : {&s.bullets, &s.tags, &s.entities}) {
+            for (const auto& item : *list) {
+                text += '\n' + item;
+            }
+        }
+        auto [title, fresh] = episode_titles.try_emplace(s.episode_id, 0);
+        if (fresh) {
+            if (const auto episode = store_.episode(s.episode_id)) {
+                title->second = held_by(episode->title);
+            }
+        }
+        const std::uint32_t in_title = held_by(s.title) | title->second;
+        const std::uint32_t in_text = held_by(text) | in_title;
+        held.push_back({stored_snapshot.row, s.episode_id, in_text, in_title});
+        by_episode[s.episode_id] |= in_text;
+    }
+    // The episode's other matching moments speak for this one: a recipe page of the pasta
+    // week answers "pasta recipe" better than the recipe page of another week.
+    for (const auto& h : held) {
+        HitScores& scores = candidates[h.row];
+        scores.coverage = share(h.text);
+        scores.title_coverage = share(h.title);
+        scores.episode_coverage = share(by_episode[h.episode]);
+    }
+}
+
+SearchAnswer SearchEngine::text_search(const std::string& text, std::size_t k,
+                                       const TimeWindow& window,
+                                       std::optional<std::string_view> app,
+                                       std::optional<double> threshold) {
+    const std::vector<std::string> terms = keyword_terms(text);
+    if (terms.empty() || k == 0) {
         return {};
     }
-    const std::size_t pool = std::max(kMinCandidates, request.k * kCandidatesPerResult);
-    const Embedding query = embed_text(request.text);
+    const std::size_t pool = std::max(kMinCandidates, k * kCandidatesPerResult);
+    const Embedding query = embed_text(text);
+    const std::vector<std::size_t> counts = match_counts(terms);
 
     std::unordered_map<std::int64_t, HitScores> candidates;
-    for (const auto& hit : keyword_candidates(terms, request.window, pool)) {
+    for (const auto& hit : keyword_candidates(terms, counts, window, app.value_or(""), pool)) {
         HitScores& scores = candidates[hit.row];
         scores.bm25_score = hit.bm25;
         scores.vector_score = index_.score(hit.row, query).value_or(0);
@@ -158,12 +371,16 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
     // With a full pool of keyword matches, a snapshot sharing no word with the query would not
     // outrank them; only a thinner keyword side needs the full vector scan.
     if (candidates.size() < pool) {
-        const VectorScan scan =
-            index_.best(query.data(), pool, request.window, static_cast<float>(kVectorNoiseFloor));
+        // An app filter is applied to the vector side's best rows, of which it asks more.
+        const VectorScan scan = index_.best(query.data(), app ? pool * kAppFilterReach : pool,
+                                            window, static_cast<float>(kVectorNoiseFloor));
         for (const auto& row : scan.best) {
-            candidates[row.row].vector_score = row.score;
+            if (!app || of_app(row.row, *app)) {
+                candidates[row.row].vector_score = row.score;
+            }
         }
     }
+    add_coverage(terms, counts, candidates);
 
     // A word of the query found in a moment is evidence even where BM25 cannot weigh it: in a
     // young store (a first day of recording) a word on every screen has no rarity at all.
@@ -180,7 +397,12 @@ SearchAnswer SearchEngine::text_search(const SearchRequest& request) {
             hits.push_back({row, similarity, scores});
         }
     }
-    return cut(std::move(hits), request.k, request.threshold);
+    SearchAnswer answer = cut(std::move(hits), k, threshold);
+    diversify(answer.hits);
+    if (threshold) {
+        std::erase_if(answer.hits, [&](const SearchHit& h) { return h.similarity < *threshold; });
+    }
+    return answer;
 }
 
 std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size_t k,

@@ -84,6 +84,8 @@ class Store {
     std::optional<StoredSnapshot> snapshot(std::string_view id);
     // The snapshots of `rows`, in that order; unknown rows are left out.
     std::vector<StoredSnapshot> snapshots(std::span<const std::int64_t> rows);
+    // The newest `limit` snapshots inside `window`, newest first, a page captured more than once
+    // in one episode only by its newest capture.
     std::vector<StoredSnapshot> newest_in(const TimeWindow& window, std::size_t limit);
     Overview overview_of(const TimeWindow& window);
 
@@ -114,8 +116,14 @@ class Store {
     void each_vector(const std::function<void(std::int64_t row, Millis captured_at,
                                               const Embedding& vector)>& visit);
 
-    // Every snapshot's row with its episode and title, the page it shows.
+    // Every snapshot's row with its app, episode and title (the page it shows), joined by
+    // line breaks in that order.
     std::vector<std::pair<std::int64_t, std::string>> page_keys();
+    // The distinct apps of all snapshots.
+    std::vector<std::string> apps();
+    // The newest rows inside `window`, of `app` only when one is given.
+    std::vector<std::int64_t> newest_rows(const TimeWindow& window,
+                                          std::optional<std::string_view> app, std::size_t limit);
 
     // True when the database answers a trivial query.
     bool healthy();

@@ -87,6 +87,24 @@ std::vector<std::string> keyword_terms(std::string_view text) {
     return terms;
 }
 
+bool words_match(std::string_view query_word, std::string_view word) {
+    const auto singular = [](std::string_view w) {
+        return w.size() > 3 && w.back() == 's' ? w.substr(0, w.size() - 1) : w;
+    };
+    const std::string_view a = singular(query_word);
+    const std::string_view b = singular(word);
+    if (a == b) {
+        return true;
+    }
+    constexpr std::size_t kMinShared = 5;
+    constexpr std::size_t kMostDiffering = 3;
+    std::size_t shared = 0;
+    while (shared < a.size() && shared < b.size() && a[shared] == b[shared]) {
+        ++shared;
+    }
+    return shared >= kMinShared && shared + kMostDiffering >= std::max(a.size(), b.size());
+}
+
 std::string match_expression(std::span<const std::string> terms) {
     std::string expression;
     for (const auto& term : terms) {

@@ -24,6 +24,11 @@ std::string ascii_lower(std::string_view text);
 // unless nothing else is left, and at most 32 are kept.
 std::vector<std::string> keyword_terms(std::string_view text);
 
+// Whether a word of a moment's text counts as the query's word: the same word, the same but for
+// a plural "s", or one of the two a longer form of the other ("negotiation", "negotiating";
+// "recipe", "recipie") sharing all but the last three letters of the longer.
+bool words_match(std::string_view query_word, std::string_view word);
+
 // An FTS5 query matching any of `terms`: each quoted as a string and joined with OR, so no
 // user text is ever read as query syntax. Empty for no terms.
 std::string match_expression(std::span<const std::string> terms);

@@ -1,4 +1,6 @@
 // The answers of every endpoint, against a running memoryd with its demo data.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/timestamps.hpp"
@@ -96,6 +98,17 @@ TEST(Api, RangeGivesTheNewestOfTheWindowWithLoadableImages) {
     EXPECT_EQ(image->status, 200);
     EXPECT_EQ(image->get_header_value("Content-Type"), "image/svg+xml");
     EXPECT_TRUE(image->body.starts_with("<svg"));
+}
+
+TEST(Api, RangeListsAPageCapturedTwiceInAnEpisodeOnce) {
+    // The demo returns to pages within an episode (a pull request, a dashboard) often.
+    const Millis now = now_millis();
+    const json answer = range(now - 90 * kMillisPerDay, now, 1000, false);
+    std::set<std::pair<std::string, std::string>> pages;
+    for (const auto& s : answer["snapshots"]) {
+        EXPECT_TRUE(pages.emplace(s["episode_id"], s["title"]).second) << s["title"];
+    }
+    EXPECT_GT(pages.size(), 900U);
 }
 
 TEST(Api, RangeWithoutImagesAndWithStats) {
@@ -201,6 +214,43 @@ TEST(Api, SearchHonoursTheDatesInMilliseconds) {
     const json none = search("training", 30, "&start=0&end=1000");
     EXPECT_TRUE(none["results"].empty());
     EXPECT_EQ(none["total"], 0);
+}
+
+TEST(Api, TimeAndAppWordsNarrowTheSearchAndAreReported) {
+    const json plain = search("code review", 30);
+    EXPECT_EQ(plain["interpreted"],
+              json({{"text", "code review"}, {"window", nullptr}, {"app", nullptr}}));
+
+    const json dated = search("standup yesterday", 30);
+    const json& window = dated["interpreted"]["window"];
+    ASSERT_TRUE(window.is_object()) << dated["interpreted"];
+    EXPECT_EQ(window["words"], "yesterday");
+    EXPECT_EQ(dated["interpreted"]["text"], "standup");
+    const Millis start = instant(window["start"]);
+    const Millis end = instant(window["end"]);
+    EXPECT_NEAR(double(end - start), double(kMillisPerDay), double(kMillisPerHour) + 1);
+    for (const auto& r : dated["results"]) {
+        EXPECT_GE(instant(r["timestamp"]), start);
+        EXPECT_LE(instant(r["timestamp"]), end);
+    }
+
+    const json in_slack = search("release notes in Slack", 30);
+    EXPECT_EQ(in_slack["interpreted"]["app"], json({{"name", "Slack"}, {"words", "in Slack"}}));
+    ASSERT_FALSE(in_slack["results"].empty());
+    for (const auto& r : in_slack["results"]) {
+        EXPECT_EQ(r["app"], "Slack");
+    }
+
+    // Filters alone list what they let through, newest first.
+    const json only = search("in the terminal", 10);
+    ASSERT_EQ(only["results"].size(), 10U);
+    EXPECT_EQ(only["interpreted"]["text"], "");
+    Millis previous = now_millis();
+    for (const auto& r : only["results"]) {
+        EXPECT_EQ(r["app"], "Terminal");
+        EXPECT_LE(instant(r["timestamp"]), previous);
+        previous = instant(r["timestamp"]);
+    }
 }
 
 TEST(Api, GoalSearchesReturnThatPrioritysSnapshots) {

@@ -146,8 +146,10 @@ std::vector<JudgedQuery> build() {
     add({"zfs disk replacment", "typo", {{"Home server: replacing a failing ZFS disk"}}, {}, true});
 
     // Topics the store does not hold: nothing may read as relevant.
-    for (const char* absent : {"salary negotiation", "knitting pattern", "guitar lessons",
-                               "dentist appointment", "wedding venue", "football tickets"}) {
+    for (const char* absent :
+         {"salary negotiation", "knitting pattern", "guitar lessons", "dentist appointment",
+          "wedding venue", "football tickets", "car insurance renewal", "yoga class schedule",
+          "mortgage rates", "passport renewal"}) {
         add({absent, "absent", {}, {}, q.size() % 2 == 1});
     }
 

@@ -40,13 +40,24 @@ TEST(JudgedSet, EveryAnswerNamesMomentsOfTheDemo) {
 TEST(JudgedSet, SearchFigures) {
     JudgedDemo& demo = judged_demo();
     const SearchFigures all = search_figures(demo, Part::all);
+    const SearchFigures held_out = search_figures(demo, Part::held_out);
     std::cout << "search, all:      " << describe(all) << '\n'
               << "search, fitted:   " << describe(search_figures(demo, Part::fitted)) << '\n'
-              << "search, held out: " << describe(search_figures(demo, Part::held_out)) << '\n';
+              << "search, held out: " << describe(held_out) << '\n';
+    // The figures are exact for the demo; these are the aims the ranking was fitted to meet.
+    for (const SearchFigures* f : {&all, &held_out}) {
+        EXPECT_GE(f->precision_at_5, 0.8);
+        EXPECT_GE(f->ndcg_at_10, 0.8);
+        EXPECT_GE(double(f->high_relevant), 0.9 * double(f->high));
+        EXPECT_EQ(f->absent_shown, 0U);
+    }
 }
 
 TEST(JudgedSet, SimilarFigures) {
-    std::cout << describe(similar_figures(judged_demo())) << '\n';
+    const SimilarFigures f = similar_figures(judged_demo());
+    std::cout << describe(f) << '\n';
+    EXPECT_LE(double(f.top - f.top_near_copies), 0.05 * double(f.tiles));
+    EXPECT_GE(double(f.high_relevant), 0.9 * double(f.high));
 }
 
 }  // namespace

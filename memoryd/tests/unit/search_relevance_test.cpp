@@ -80,6 +80,33 @@ TEST(Relevance, NonsenseAndAbsentWordsFindNothing) {
     }
 }
 
+TEST(Relevance, NearCopiesDoNotCrowdTheFirstPageAndStayReachable) {
+    // Every run of the half-marathon plan has a "Training log entry for <day>" page.
+    const auto answer = find("half marathon training plan");
+    ASSERT_GE(answer.hits.size(), 20U);
+    std::vector<std::int64_t> rows;
+    for (const auto& hit : answer.hits) {
+        rows.push_back(hit.row);
+    }
+    const auto found = demo().store->snapshots(rows);
+    std::size_t logs_first = 0, logs_later = 0;
+    std::set<std::string> episodes_first;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const bool log = found[i].snapshot.title.starts_with("Training log entry");
+        (i < 10 ? logs_first : logs_later) += log ? 1 : 0;
+        if (i < 10) {
+            episodes_first.insert(found[i].snapshot.episode_id);
+        }
+    }
+    EXPECT_LE(logs_first, 3U);
+    EXPECT_GE(logs_later, 3U);
+    EXPECT_GE(episodes_first.size(), 5U);
+    // Whoever sorts by similarity keeps the order.
+    for (std::size_t i = 1; i < answer.hits.size(); ++i) {
+        EXPECT_LT(answer.hits[i].similarity, answer.hits[i - 1].similarity) << i;
+    }
+}
+
 TEST(Relevance, AMomentRevisitedInAnEpisodeIsFoundOnce) {
     const auto answer = find("design");
     ASSERT_FALSE(answer.hits.empty());

@@ -44,6 +44,22 @@ TEST(KeywordExpression, KeepsAtMostThirtyTwoTerms) {
     EXPECT_EQ(std::count(expression.begin(), expression.end(), '"'), 64);
 }
 
+TEST(WordsMatch, FormsOfOneWordMeetAndOthersDoNot) {
+    struct Pair {
+        const char* a;
+        const char* b;
+        bool match;
+    };
+    for (const Pair& p : {Pair{"flight", "flights", true}, Pair{"runs", "run", true},
+                          Pair{"negotiation", "negotiating", true}, Pair{"recipie", "recipe", true},
+                          Pair{"replicaton", "replication", true}, Pair{"rate", "rates", true},
+                          Pair{"cat", "car", false}, Pair{"design", "designated", false},
+                          Pair{"plan", "planning", false}, Pair{"invoice", "inv0ice", false}}) {
+        EXPECT_EQ(words_match(p.a, p.b), p.match) << p.a << ' ' << p.b;
+        EXPECT_EQ(words_match(p.b, p.a), p.match) << p.b << ' ' << p.a;
+    }
+}
+
 TEST(XmlEscape, EscapesMarkupAndDropsControls) {
     EXPECT_EQ(xml_escape("<a href=\"x\">Tom & 'Jerry'</a>"),
               "&lt;a href=&quot;x&quot;&gt;Tom &amp; &apos;Jerry&apos;&lt;/a&gt;");

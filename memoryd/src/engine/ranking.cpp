@@ -19,8 +19,8 @@ constexpr std::array<double, kSearchFeatures> kSearchWeights = {-10.316, 9.143, 
                                                                 2.678,   6.535, 5.930};
 
 // Similar moments: a logistic over the cosine, fitted the same way.
-constexpr double kSimilarBias = -2.887;
-constexpr double kSimilarSlope = 10.743;
+constexpr double kSimilarBias = -2.917;
+constexpr double kSimilarSlope = 10.878;
 // Above this cosine two moments hold the same text but for a few numbers or a date.
 constexpr double kNearCopyCosine = 0.9;
 // Merely similar moments stay under 95 %.

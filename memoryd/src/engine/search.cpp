@@ -93,17 +93,22 @@ SearchEngine::SearchEngine(Store& store) : store_(store) {
     store.each_vector([this](std::int64_t row, Millis captured_at, const Embedding& vector) {
         index_.add(row, captured_at, vector);
     });
-    const std::hash<std::string_view> hash;
     for (const auto& [row, key] : store.page_keys()) {
         const std::string_view all = key;
         const std::string_view app = all.substr(0, all.find('\n'));
         const std::string_view page = all.substr(std::min(all.size(), app.size() + 1));
         const std::string_view episode = page.substr(0, page.find('\n'));
         const std::string_view title = page.substr(std::min(page.size(), episode.size() + 1));
-        pages_.emplace(row,
-                       PageKeys{hash(page), hash(episode), hash(title_pattern(title)), hash(app)});
+        pages_.emplace(row, keys_of(app, episode, title));
     }
     apps_ = store.apps();
+}
+
+SearchEngine::PageKeys SearchEngine::keys_of(std::string_view app, std::string_view episode,
+                                             std::string_view title) {
+    const std::hash<std::string_view> hash;
+    const std::string page = std::string(episode) + '\n' + std::string(title);
+    return {hash(page), hash(episode), hash(title_pattern(title)), hash(app)};
 }
 
 bool SearchEngine::of_app(std::int64_t row, std::string_view app) const {
@@ -115,7 +120,10 @@ void SearchEngine::added(std::int64_t row, const Snapshot& snapshot) {
     const Embedding vector = embed_snapshot(snapshot);
     std::unique_lock lock(index_mutex_);
     index_.add(row, snapshot.captured_at, vector);
-    pages_[row] = std::hash<std::string>{}(snapshot.episode_id + "\n" + snapshot.title);
+    pages_[row] = keys_of(snapshot.app, snapshot.episode_id, snapshot.title);
+    if (std::find(apps_.begin(), apps_.end(), snapshot.app) == apps_.end()) {
+        apps_.push_back(snapshot.app);
+    }
 }
 
 void SearchEngine::removed(std::span<const std::int64_t> rows) {
@@ -323,7 +331,7 @@ void SearchEngine::add_coverage(const std::vector<std::string>& terms,
     std::unordered_map<std::string, std::uint32_t> episode_titles;
     for (const auto& stored_snapshot : store_.snapshots(rows)) {
         const Snapshot& s = stored_snapshot.snapshot;
-        std::string text = s.window_title + '\n' + s.app + '\n' + s.summary;
+        std::string text = s.window_title + '\n' + s.app + '\n' + s.summary + '\n' + s.text;
         for (const auto* list : {&s.bullets, &s.tags, &s.entities}) {
             for (const auto& item : *list) {
                 text += '\n' + item;

@@ -33,7 +33,8 @@ std::vector<JudgedQuery> build() {
          {{"Career chat with Priya", "Video call", {}, {}, 2},
           {"Career chat with Priya", {}, {}, {}, 1},
           {"Promotion packet", "Asked Priya", {}, {}, 1},
-          {"Start of the day", "Standup on", "Priya", {}, 1}}});
+          {"Start of the day", "Standup on", "Priya", {}, 1},
+          {{}, {}, "Priya", "Zoom", 1}}});
     add({"gift for mum", "person", {{"Present for Mum"}}});
     add({"Leo's first on-call week",
          "person",
@@ -183,7 +184,7 @@ std::vector<JudgedQuery> build() {
     add({"hetzner invoice", "ocr", {{"Recorded: Hetzner invoice"}}});
     add({"KeyError customer_id in the worker", "ocr", {{"Recorded: worker traceback"}}});
     add({"wifi password for the new office", "ocr", {{"Recorded: office wifi thread"}}, {}, true});
-    add({"monitor refresh rate", "ocr", {{"Recorded: display settings"}}});
+    add({"display refresh rate 144 Hz", "ocr", {{"Recorded: display settings"}}});
     return q;
 }
 
@@ -255,6 +256,22 @@ const std::vector<Scene>& scenes() {
     return kScenes;
 }
 
+// The lines of a screen's text after its menu and navigation lines: what a summary of it says.
+std::string informative_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string summary;
+    for (std::size_t i = 2; i < lines.size() && i < 5; ++i) {
+        summary += (summary.empty() ? "" : "\n") + std::string(lines[i]);
+    }
+    return summary;
+}
+
 }  // namespace
 
 const std::vector<JudgedQuery>& judged_queries() {
@@ -279,8 +296,11 @@ Dataset ocr_fixture(Millis now) {
             s.captured_at = at;
             s.app = scene.app;
             s.window_title = scene.window;
-            s.title = scene.window;
-            s.summary = capture;
+            // As the recorder keeps a moment: the window's title, every word read in `text`,
+            // and a few informative lines of it as the summary.
+            s.title = std::string(scene.window).substr(0, std::string(scene.window).find(" — "));
+            s.text = capture;
+            s.summary = informative_lines(capture);
             data.snapshots.push_back(std::move(s));
             at += 2 * kMillisPerMinute;
         }

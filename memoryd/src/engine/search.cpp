@@ -49,6 +49,12 @@ std::string title_pattern(std::string_view title) {
     return pattern;
 }
 
+bool has_content_word(std::string_view text) {
+    const auto words = words_of(text);
+    return std::any_of(words.begin(), words.end(),
+                       [](const std::string& w) { return !is_stopword(w); });
+}
+
 bool ranks_before(const SearchHit& a, const SearchHit& b) {
     return a.similarity != b.similarity ? a.similarity > b.similarity : a.row > b.row;
 }
@@ -193,7 +199,8 @@ SearchAnswer SearchEngine::search(const SearchRequest& request) {
     SearchAnswer answer;
     if (window.start > window.end || request.k == 0) {
         // Dates that leave no time between them: nothing can match.
-    } else if (keyword_terms(filters.text).empty() && (filters.window || filters.app)) {
+    } else if ((filters.window || filters.app) && !has_content_word(filters.text)) {
+        // "what did I do yesterday": nothing but the filters to go by.
         answer = filtered_listing(request.k, window, app);
     } else {
         answer = text_search(filters.text, request.k, window, app, request.threshold);

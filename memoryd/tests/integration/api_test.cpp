@@ -241,7 +241,9 @@ TEST(Api, TimeAndAppWordsNarrowTheSearchAndAreReported) {
         EXPECT_EQ(r["app"], "Slack");
     }
 
-    // Filters alone list what they let through, newest first.
+    // Filters alone (and words that name nothing) list what they let through, newest first.
+    EXPECT_EQ(search("what did I do yesterday?", 30)["results"].size(),
+              search("yesterday", 30)["results"].size());
     const json only = search("in the terminal", 10);
     ASSERT_EQ(only["results"].size(), 10U);
     EXPECT_EQ(only["interpreted"]["text"], "");

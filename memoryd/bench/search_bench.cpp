@@ -10,10 +10,14 @@
 #include <vector>
 
 #include <httplib.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "demo/demo_data.hpp"
 #include "engine/search.hpp"
 #include "engine/store.hpp"
+#include "http/listener.hpp"
 #include "http/server.hpp"
 #include "judged/metrics.hpp"
 
@@ -178,6 +182,87 @@ void print_quality() {
     std::printf("  %s\n\n", describe(similar_figures(demo)).c_str());
 }
 
+// The resident memory of this process (the server's own), in MB.
+double resident_mb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    double kb = 0;
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1) {
+            break;
+        }
+    }
+    if (status != nullptr) {
+        std::fclose(status);
+    }
+    return kb / 1024;
+}
+
+// /health beside 990 clients that each ask for the largest range answer and read none of
+// it, against /health alone in the same run, in interleaved rounds; and the memory the
+// waiting answers hold.
+std::size_t slow_readers(int port) {
+    constexpr int kSlow = 990;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    httplib::Client probe("127.0.0.1", port);
+    const auto health_ms = [&](std::vector<double>& into) {
+        const auto t = Clock::now();
+        const auto result = probe.Get("/health");
+        into.push_back(ms_since(t));
+        return result && result->status == 200;
+    };
+    std::size_t failures = 0;
+    std::vector<double> alone;
+    std::vector<double> beside;
+    const double rss_before = resident_mb();
+    double rss_peak = rss_before;
+    const std::string request =
+        "GET /snapshots/range?k=1000&include_image=1 HTTP/1.1\r\nHost: "
+        "127.0.0.1:" +
+        std::to_string(port) + "\r\n\r\n";
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            failures += health_ms(alone) ? 0 : 1;
+        }
+        std::vector<int> slow;
+        for (int i = 0; i < kSlow; ++i) {
+            const int fd = memoryd::connect_to_loopback(port);
+            if (fd >= 0) {
+                ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+                slow.push_back(fd);
+            }
+        }
+        for (int i = 0; i < 30; ++i) {
+            failures += health_ms(beside) ? 0 : 1;
+            rss_peak = std::max(rss_peak, resident_mb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (const int fd : slow) {
+            close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    std::printf("\n/health beside %d slow readers of /snapshots/range?k=1000&include_image=1\n\n",
+                kSlow);
+    std::printf("| %-18s | %8s | %9s | %9s | %9s |\n", "/health", "requests", "median ms", "p99 ms",
+                "max ms");
+    for (const auto& [name, ms] : {std::pair{"alone", &alone}, std::pair{"beside", &beside}}) {
+        std::printf("| %-18s | %8zu | %9.2f | %9.2f | %9.2f |\n", name, ms->size(),
+                    percentile(*ms, 0.5), percentile(*ms, 0.99),
+                    *std::max_element(ms->begin(), ms->end()));
+    }
+    const double worst = *std::max_element(beside.begin(), beside.end());
+    std::printf("\np99 beside / alone: %.2fx; worst %.1f ms against a target of 100 ms: %s\n",
+                percentile(beside, 0.99) / percentile(alone, 0.99), worst,
+                worst < 100 ? "met" : "MISSED");
+    std::printf("resident memory: %.0f MB before, %.0f MB at most beside them, %.0f MB after\n",
+                rss_before, rss_peak, resident_mb());
+    return failures;
+}
+
 }  // namespace
 
 int main() {
@@ -224,7 +309,7 @@ int main() {
             all.push_back(ms);
         }
     }
-    const std::size_t load_failures = concurrency_table(*port, mix);
+    const std::size_t load_failures = concurrency_table(*port, mix) + slow_readers(*port);
     server.stop();
     serving.join();
     failures += load_failures;

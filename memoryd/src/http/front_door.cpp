@@ -72,16 +72,25 @@ bool refused_at_door(const ServiceContext& ctx, const HttpRequest& req, HttpResp
 
 }  // namespace
 
-HttpResponse answer_request(ServiceContext& context, const HttpRequest& request) {
+std::optional<HttpResponse> answer_at_door(const ServiceContext& context,
+                                           const HttpRequest& request) {
     HttpResponse res;
     if (!refused_at_door(context, request, res)) {
-        if (request.method == "OPTIONS") {
-            answer_options(request, res);
-        } else {
-            res = handle_request(context, request);
+        if (request.method != "OPTIONS") {
+            return std::nullopt;
         }
+        answer_options(request, res);
     }
     // Error answers carry the CORS headers too, or the page could not read why it failed.
+    add_cors_headers(request, res);
+    return res;
+}
+
+HttpResponse answer_request(ServiceContext& context, const HttpRequest& request) {
+    if (auto door = answer_at_door(context, request)) {
+        return std::move(*door);
+    }
+    HttpResponse res = handle_request(context, request);
     add_cors_headers(request, res);
     return res;
 }

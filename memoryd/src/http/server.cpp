@@ -1,47 +1,84 @@
 #include "server.hpp"
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
+#include <malloc.h>
+#include <microhttpd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <mutex>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
+#include "answer_budget.hpp"
+#include "connection_watch.hpp"
 #include "engine/text.hpp"
 #include "front_door.hpp"
-#include "http_message.hpp"
-#include "http_parser.hpp"
+#include "listener.hpp"
+#include "service/query_string.hpp"
+#include "worker_pool.hpp"
 
 namespace memoryd {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Connections the library may hold past the cap, so that a newcomer at the cap reaches the
+// watch, which makes room for it, instead of being turned away unseen.
+constexpr unsigned kCapSlack = 16;
 
-constexpr std::uint64_t kListenerKey = 0;
-constexpr std::uint64_t kWakeKey = 1;
-constexpr std::size_t kReadChunk = 16 * 1024;
+// One request on its way through, from its request line to its answer.
+struct Exchange {
+    explicit Exchange(std::string sent) : target(std::move(sent)) {}
+    std::string target;  // as sent: the library hands the path over decoded, and cut at a NUL
+    std::string method;
+    bool started = false;
+    bool ready = false;  // `answer` is filled; set before the connection is resumed
+    bool close = false;  // the connection ends after this answer
+    bool announces_body = false;
+    bool peer_finished = false;  // the client had ended its side when the head was complete
+    HttpRequest request;
+    HttpResponse answer;
+};
 
-std::string system_error(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
+// What one connection has been through.
+struct ConnectionState {
+    int served = 0;
+};
+
+// An answer's body while the library sends it, counted in the budget until it is released.
+struct Payload {
+    std::string body;
+    AnswerBudget* budget;
+};
+
+void free_payload(void* cls) {
+    auto* payload = static_cast<Payload*>(cls);
+    payload->budget->give_back(payload->body.size());
+    delete payload;
 }
 
-void signal_eventfd(int fd) {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(fd, &one, sizeof one);
+MHD_Result collect_header(void* cls, MHD_ValueKind, const char* key, std::size_t key_size,
+                          const char* value, std::size_t value_size) {
+    static_cast<HeaderList*>(cls)->emplace_back(
+        ascii_lower(std::string_view(key, key_size)),
+        value == nullptr ? std::string() : std::string(value, value_size));
+    return MHD_YES;
+}
+
+// True when the peer has ended its side of the connection and nothing it sent waits unread
+// in the system.
+bool has_stopped_sending(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    char byte = 0;
+    return info != nullptr && ::recv(info->connect_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+bool announces_body(const HttpRequest& request) {
+    const std::string length = request.header("content-length");
+    return request.has_header("transfer-encoding") ||
+           (!length.empty() && length.find_first_not_of('0') != std::string::npos);
 }
 
 // Lets this process hold as many connections as the system allows it.
@@ -53,434 +90,295 @@ void raise_file_limit() {
     }
 }
 
-bool wants_keep_alive(const HttpRequest& request) {
-    const std::string connection = ascii_lower(request.header("connection"));
-    if (request.http10) {
-        return connection.find("keep-alive") != std::string::npos;
-    }
-    return connection.find("close") == std::string::npos;
-}
-
 }  // namespace
 
-std::string reachable_base_url(const std::string& host, int port) {
-    std::string shown = host;
-    if (host == "0.0.0.0" || host.empty()) {
-        shown = "127.0.0.1";
-    } else if (host == "::") {
-        shown = "[::1]";
-    } else if (host.find(':') != std::string::npos && host.front() != '[') {
-        shown = "[" + host + "]";
-    }
-    return "http://" + shown + ":" + std::to_string(port);
-}
-
-// One serving run: the event thread (the caller of run) and the workers.
-class HttpServer::Loop {
+class HttpServer::Impl {
   public:
-    Loop(HttpServer& server) : server_(server), limits_(server.limits_) {}
+    Impl(Store& store, SearchEngine& search, bool verbose, ServerLimits limits)
+        : context{store, search, {}, now_millis(), {}, 0, {}, nullptr},
+          limits(limits),
+          verbose(verbose),
+          watch(limits.max_connections, std::chrono::milliseconds(limits.head_timeout_ms)),
+          budget(limits.queued_answer_bytes) {}
 
-    bool run() {
-        epoll_ = epoll_create1(EPOLL_CLOEXEC);
-        if (epoll_ < 0) {
-            std::cerr << "memoryd: " << system_error("epoll") << std::endl;
+    ~Impl() {
+        if (listener >= 0) {
+            ::close(listener);
+        }
+    }
+
+    bool serve() {
+        if (listener < 0) {
             return false;
         }
-        watch(server_.listener_, kListenerKey, EPOLLIN);
-        watch(server_.wake_, kWakeKey, EPOLLIN);
-        std::size_t workers = limits_.workers;
-        if (workers == 0) {
-            workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 32);
+        if (std::lock_guard lock(mutex); stopping) {
+            return true;
         }
-        for (std::size_t i = 0; i < workers; ++i) {
-            workers_.emplace_back([this] { work(); });
+        raise_file_limit();
+        pool = std::make_unique<WorkerPool>(limits.workers);
+        daemon = MHD_start_daemon(
+            MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
+            nullptr, nullptr, &on_request, this, MHD_OPTION_LISTEN_SOCKET, listener,
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.max_connections) + kCapSlack,
+            MHD_OPTION_CONNECTION_TIMEOUT, limits.timeout_seconds,
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connection_memory,
+            MHD_OPTION_URI_LOG_CALLBACK, &on_request_line, this, MHD_OPTION_NOTIFY_COMPLETED,
+            &on_completed, this, MHD_OPTION_NOTIFY_CONNECTION, &on_connection, this,
+            MHD_OPTION_EXTERNAL_LOGGER, &on_library_message, this, MHD_OPTION_END);
+        if (daemon == nullptr) {
+            std::cerr << "memoryd: the HTTP library did not start" << std::endl;
+            pool->stop();
+            return false;
         }
-        std::vector<epoll_event> events(256);
-        while (!server_.stopping_) {
-            const int ready = epoll_wait(epoll_, events.data(), int(events.size()), 100);
-            if (ready < 0 && errno != EINTR) {
-                std::cerr << "memoryd: " << system_error("epoll_wait") << std::endl;
-                break;
-            }
-            for (int i = 0; i < ready; ++i) {
-                const std::uint64_t key = events[i].data.u64;
-                if (key == kListenerKey) {
-                    accept_all();
-                } else if (key == kWakeKey) {
-                    std::uint64_t count = 0;
-                    [[maybe_unused]] const auto n = ::read(server_.wake_, &count, sizeof count);
-                    take_answers();
-                } else {
-                    on_event(key, events[i].events);
+        listener = -1;  // the library's now; it closes it when it stops
+        {
+            std::unique_lock lock(mutex);
+            for (int tick = 1; !stopping; ++tick) {
+                stop_requested.wait_for(lock, std::chrono::milliseconds(100));
+                watch.sweep();
+                // Large answers are built and freed on many threads; the allocator keeps what
+                // they used unless asked to give it back.
+                if (tick % 10 == 0) {
+                    malloc_trim(0);
                 }
             }
-            expire();
         }
-        {
-            std::lock_guard lock(mutex_);
-            quitting_ = true;
-        }
-        jobs_ready_.notify_all();
-        for (auto& worker : workers_) {
-            worker.join();
-        }
-        for (auto& [key, connection] : connections_) {
-            ::close(connection.fd);
-        }
-        ::close(epoll_);
+        // Every request already taken is answered before the library lets its connection go.
+        pool->stop();
+        MHD_stop_daemon(daemon);
+        daemon = nullptr;
         return true;
     }
 
+    void stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        stop_requested.notify_all();
+    }
+
+    ServiceContext context;
+    const ServerLimits limits;
+    const bool verbose;
+    int listener = -1;
+
   private:
-    enum class Phase { idle, reading, working, writing };
+    static void* on_request_line(void* cls, const char* uri, MHD_Connection* connection) {
+        static_cast<Impl*>(cls)->watch.head_started(connection);
+        return new Exchange(uri);
+    }
 
-    struct Connection {
-        int fd = -1;
-        Phase phase = Phase::idle;
-        std::string in;
-        std::string out;
-        std::size_t sent = 0;
-        bool close_after = false;  // close once `out` has left
-        bool peer_gone = false;
-        int served = 0;
-        Clock::time_point deadline;
-    };
+    static void on_completed(void* cls, MHD_Connection* connection, void** request,
+                             MHD_RequestTerminationCode) {
+        auto* exchange = static_cast<Exchange*>(*request);
+        static_cast<Impl*>(cls)->watch.answered(connection,
+                                                exchange != nullptr && exchange->peer_finished);
+        delete exchange;
+        *request = nullptr;
+    }
 
-    struct Job {
-        std::uint64_t key;
+    static void on_connection(void* cls, MHD_Connection* connection, void** socket_context,
+                              MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<Impl*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *socket_context = new ConnectionState;
+            const auto* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            self.watch.opened(connection, info != nullptr ? info->connect_fd : -1);
+        } else {
+            self.watch.closed(connection);
+            delete static_cast<ConnectionState*>(*socket_context);
+            *socket_context = nullptr;
+        }
+    }
+
+    static void on_library_message(void* cls, const char* format, va_list args) {
+        if (static_cast<Impl*>(cls)->verbose) {
+            char line[512];
+            std::vsnprintf(line, sizeof line, format, args);
+            std::cerr << "memoryd: http: " << line;
+        }
+    }
+
+    static MHD_Result on_request(void* cls, MHD_Connection* connection, const char* url,
+                                 const char* method, const char* version, const char*,
+                                 std::size_t* upload_size, void** request) {
+        auto& self = *static_cast<Impl*>(cls);
+        auto* exchange = static_cast<Exchange*>(*request);
+        if (exchange == nullptr) {
+            exchange = new Exchange(url);
+            *request = exchange;
+        }
+        if (!exchange->started) {
+            exchange->started = true;
+            exchange->method = method;
+            self.watch.head_complete(connection);
+            self.look_at_head(connection, *exchange, version);
+            // An answer queued now, before the library has moved past the head, also ends
+            // the connection after it: what a refused request says it will send is never
+            // read as anything.
+            if (exchange->ready && exchange->announces_body) {
+                return self.send(connection, *exchange);
+            }
+            return MHD_YES;
+        }
+        if (*upload_size != 0) {
+            *upload_size = 0;  // bytes of a body no endpoint takes, dropped unread
+            return MHD_YES;
+        }
+        exchange->peer_finished = has_stopped_sending(connection);
+        if (!exchange->ready && exchange->peer_finished) {
+            // The library drops an answer still pending when it reads the end of a
+            // connection's input, so a client that has said all it will say (pipelined
+            // requests, then a half-close) is answered here and now, one request at a time.
+            exchange->answer = answer_request(self.context, exchange->request);
+            exchange->ready = true;
+        }
+        if (exchange->ready) {
+            return self.send(connection, *exchange);
+        }
+        self.hand_to_worker(connection, *exchange);
+        return MHD_YES;
+    }
+
+    // The first look at a complete head: refused, or answered at the door, or left for a
+    // worker.
+    void look_at_head(MHD_Connection* connection, Exchange& exchange, std::string_view version) {
+        exchange.request = read_request(connection, exchange, version);
+        const HttpRequest& request = exchange.request;
+        auto* state = connection_state(connection);
+        const int served = state != nullptr ? ++state->served : 1;
+        exchange.close = served >= limits.requests_per_connection;
+        exchange.announces_body = announces_body(request);
+        if (const int status = head_refusal(request, version, limits.head); status != 0) {
+            exchange.close = true;
+            exchange.answer = refusal(status);
+            exchange.ready = true;
+            return;
+        }
+        // A body is never read, so nothing after its head on this connection can be trusted.
+        exchange.close = exchange.close || exchange.announces_body;
+        if (auto door = answer_at_door(context, request)) {
+            exchange.answer = std::move(*door);
+            exchange.ready = true;
+        }
+    }
+
+    // Runs the request on a worker while its connection waits, suspended: the event thread
+    // goes on with every other connection meanwhile.
+    void hand_to_worker(MHD_Connection* connection, Exchange& exchange) {
+        const bool urgent = exchange.request.path == "/health" || exchange.request.path == "/";
+        MHD_suspend_connection(connection);
+        const bool taken = pool->submit(
+            [this, connection, &exchange] {
+                exchange.answer = answer_request(context, exchange.request);
+                exchange.ready = true;
+                MHD_resume_connection(connection);
+            },
+            urgent);
+        if (!taken) {
+            exchange.answer = refusal(503);
+            exchange.ready = true;
+            MHD_resume_connection(connection);
+        }
+    }
+
+    static HttpRequest read_request(MHD_Connection* connection, const Exchange& exchange,
+                                    std::string_view version) {
         HttpRequest request;
-        bool keep_alive;
-    };
-
-    struct Answer {
-        std::uint64_t key;
-        std::string bytes;
-        bool keep_alive;
-    };
-
-    void watch(int fd, std::uint64_t key, std::uint32_t events) {
-        epoll_event event{};
-        event.events = events;
-        event.data.u64 = key;
-        epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+        request.method = exchange.method;
+        request.target = exchange.target;
+        request.http10 = version == "HTTP/1.0";
+        const std::string_view target = request.target;
+        const std::size_t question = target.find('?');
+        request.path = percent_decode(target.substr(0, question), false);
+        if (question != std::string_view::npos) {
+            request.params = parse_query(target.substr(question + 1));
+        }
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &collect_header, &request.headers);
+        return request;
     }
 
-    void interest(Connection& c, std::uint64_t key, std::uint32_t events) {
-        epoll_event event{};
-        event.events = events;
-        event.data.u64 = key;
-        epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &event);
+    static ConnectionState* connection_state(MHD_Connection* connection) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info != nullptr ? static_cast<ConnectionState*>(info->socket_context) : nullptr;
     }
 
-    void accept_all() {
-        while (true) {
-            const int fd =
-                accept4(server_.listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd < 0) {
-                return;  // EAGAIN, or a connection that died in the queue
-            }
-            if (connections_.size() >= limits_.max_connections) {
-                ::close(fd);
-                continue;
-            }
-            const int yes = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            const std::uint64_t key = next_key_++;
-            Connection& c = connections_[key];
-            c.fd = fd;
-            c.deadline = Clock::now() + std::chrono::milliseconds(limits_.keep_alive_timeout_ms);
-            watch(fd, key, EPOLLIN | EPOLLRDHUP);
+    MHD_Result send(MHD_Connection* connection, Exchange& exchange) {
+        HttpResponse& answer = exchange.answer;
+        if (!budget.take(answer.body.size())) {
+            answer = refusal(503);
+            answer.set_header("Retry-After", "1");
+            budget.take(answer.body.size());
         }
+        if (verbose) {
+            std::cerr << "memoryd: " + exchange.method + ' ' + exchange.target + ' ' +
+                             std::to_string(answer.status) + '\n';
+        }
+        auto* payload = new Payload{std::move(answer.body), &budget};
+        // Sent straight from the answer's own bytes, head and body in one write.
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            payload->body.size(), payload->body.data(), &free_payload, payload);
+        if (response == nullptr) {
+            free_payload(payload);
+            return MHD_NO;
+        }
+        if (!answer.content_type.empty()) {
+            MHD_add_response_header(response, "Content-Type", answer.content_type.c_str());
+        }
+        for (const auto& [name, value] : answer.headers) {
+            MHD_add_response_header(response, name.c_str(), value.c_str());
+        }
+        if (exchange.close) {
+            MHD_add_response_header(response, "Connection", "close");
+        }
+        const MHD_Result queued =
+            MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+        MHD_destroy_response(response);
+        return queued;
     }
 
-    void close_connection(std::uint64_t key) {
-        const auto found = connections_.find(key);
-        if (found != connections_.end()) {
-            ::close(found->second.fd);
-            connections_.erase(found);
-        }
-    }
-
-    void on_event(std::uint64_t key, std::uint32_t events) {
-        const auto found = connections_.find(key);
-        if (found == connections_.end()) {
-            return;
-        }
-        Connection& c = found->second;
-        if ((events & EPOLLOUT) != 0 && c.phase == Phase::writing) {
-            write_out(key, c);
-            return;
-        }
-        if ((events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) {
-            read_in(key, c);
-        }
-    }
-
-    void read_in(std::uint64_t key, Connection& c) {
-        char buffer[kReadChunk];
-        // A head is never longer than the limit; a little more shows that it is too long.
-        const std::size_t cap = limits_.head.max_head + kReadChunk;
-        while (c.in.size() < cap) {
-            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
-            if (n > 0) {
-                c.in.append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                c.peer_gone = true;
-            }
-            break;
-        }
-        if (c.phase == Phase::idle || c.phase == Phase::reading) {
-            next_request(key, c);
-        } else if (c.peer_gone) {
-            // Until its answer is ready or written, a closed peer has nothing more to say.
-            interest(c, key, c.phase == Phase::writing ? std::uint32_t{EPOLLOUT} : 0U);
-        }
-    }
-
-    // Starts on the request at the front of the connection's input, if it is there.
-    void next_request(std::uint64_t key, Connection& c) {
-        const ParsedRequest parsed = parse_request(c.in, limits_.head);
-        if (parsed.state == ParsedRequest::State::incomplete) {
-            if (c.peer_gone) {
-                return close_connection(key);
-            }
-            if (c.phase == Phase::idle && !c.in.empty()) {
-                // The clock for the head runs from its first byte, however slowly the rest
-                // arrives: a trickle cannot hold the connection open.
-                c.phase = Phase::reading;
-                c.deadline = Clock::now() + std::chrono::milliseconds(limits_.head_timeout_ms);
-            }
-            return;
-        }
-        if (parsed.state == ParsedRequest::State::failed) {
-            return answer_now(key, c, refusal(parsed.status));
-        }
-        c.in.erase(0, parsed.consumed);
-        c.phase = Phase::working;
-        interest(c, key, EPOLLRDHUP);
-        const bool keep_alive = !c.peer_gone && wants_keep_alive(parsed.request) &&
-                                c.served + 1 < limits_.requests_per_connection;
-        {
-            std::lock_guard lock(mutex_);
-            jobs_.push_back({key, parsed.request, keep_alive});
-        }
-        jobs_ready_.notify_one();
-    }
-
-    // An answer from the event thread itself, after which the connection closes.
-    void answer_now(std::uint64_t key, Connection& c, const HttpResponse& response) {
-        c.out = serialize_response(response, false, false);
-        c.sent = 0;
-        c.close_after = true;
-        start_writing(key, c);
-    }
-
-    void start_writing(std::uint64_t key, Connection& c) {
-        c.phase = Phase::writing;
-        c.deadline = Clock::now() + std::chrono::milliseconds(limits_.write_timeout_ms);
-        write_out(key, c);
-    }
-
-    void write_out(std::uint64_t key, Connection& c) {
-        while (c.sent < c.out.size()) {
-            const ssize_t n =
-                ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL);
-            if (n > 0) {
-                c.sent += static_cast<std::size_t>(n);
-                continue;
-            }
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                interest(c, key, EPOLLOUT | EPOLLRDHUP);
-                return;
-            }
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            return close_connection(key);
-        }
-        if (c.close_after || c.peer_gone) {
-            // Whatever the client still sends is not read: closing now would reset the
-            // connection and could lose the answer, so the write side ends first.
-            ::shutdown(c.fd, SHUT_WR);
-            return close_connection(key);
-        }
-        c.out.clear();
-        c.sent = 0;
-        ++c.served;
-        c.phase = Phase::idle;
-        c.deadline = Clock::now() + std::chrono::milliseconds(limits_.keep_alive_timeout_ms);
-        interest(c, key, EPOLLIN | EPOLLRDHUP);
-        if (!c.in.empty()) {
-            next_request(key, c);  // pipelined
-        }
-    }
-
-    void take_answers() {
-        std::deque<Answer> answers;
-        {
-            std::lock_guard lock(mutex_);
-            answers.swap(answers_);
-        }
-        for (auto& answer : answers) {
-            const auto found = connections_.find(answer.key);
-            if (found == connections_.end()) {
-                continue;
-            }
-            Connection& c = found->second;
-            c.out = std::move(answer.bytes);
-            c.sent = 0;
-            c.close_after = !answer.keep_alive;
-            start_writing(answer.key, c);
-        }
-    }
-
-    void expire() {
-        const auto now = Clock::now();
-        if (now < next_sweep_) {
-            return;
-        }
-        next_sweep_ = now + std::chrono::milliseconds(50);
-        std::vector<std::uint64_t> expired;
-        for (const auto& [key, c] : connections_) {
-            if (c.phase != Phase::working && now >= c.deadline) {
-                expired.push_back(key);
-            }
-        }
-        for (const std::uint64_t key : expired) {
-            close_connection(key);
-        }
-    }
-
-    void work() {
-        while (true) {
-            Job job;
-            {
-                std::unique_lock lock(mutex_);
-                jobs_ready_.wait(lock, [&] { return quitting_ || !jobs_.empty(); });
-                if (quitting_) {
-                    return;
-                }
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            const HttpResponse response = answer_request(server_.context_, job.request);
-            if (server_.verbose_) {
-                std::cerr << "memoryd: " + job.request.method + ' ' + job.request.target + ' ' +
-                                 std::to_string(response.status) + '\n';
-            }
-            std::string bytes =
-                serialize_response(response, job.request.method == "HEAD", job.keep_alive);
-            {
-                std::lock_guard lock(mutex_);
-                answers_.push_back({job.key, std::move(bytes), job.keep_alive});
-            }
-            signal_eventfd(server_.wake_);
-        }
-    }
-
-    HttpServer& server_;
-    const ServerLimits& limits_;
-    int epoll_ = -1;
-    std::unordered_map<std::uint64_t, Connection> connections_;
-    std::uint64_t next_key_ = 2;
-    Clock::time_point next_sweep_;
-
-    std::mutex mutex_;
-    std::condition_variable jobs_ready_;
-    std::deque<Job> jobs_;
-    std::deque<Answer> answers_;
-    bool quitting_ = false;
-    std::vector<std::thread> workers_;
+    MHD_Daemon* daemon = nullptr;
+    std::unique_ptr<WorkerPool> pool;
+    ConnectionWatch watch;
+    AnswerBudget budget;
+    std::mutex mutex;
+    std::condition_variable stop_requested;
+    bool stopping = false;
 };
 
 HttpServer::HttpServer(Store& store, SearchEngine& search, bool verbose, ServerLimits limits)
-    : context_{store, search, {}, now_millis(), {}, 0, {}, nullptr},
-      limits_(limits),
-      verbose_(verbose) {
-    wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-}
+    : impl_(std::make_unique<Impl>(store, search, verbose, limits)) {}
 
-HttpServer::~HttpServer() {
-    if (listener_ >= 0) {
-        ::close(listener_);
-    }
-    if (wake_ >= 0) {
-        ::close(wake_);
-    }
-}
+HttpServer::~HttpServer() = default;
 
 std::expected<int, std::string> HttpServer::bind(const std::string& host, int port) {
-    const auto refuse = [&](const std::string& reason) {
-        return std::unexpected("cannot listen on " + host + ":" + std::to_string(port) + " (" +
-                               reason + ")");
-    };
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_PASSIVE;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    const std::string name = host.size() > 2 && host.front() == '[' && host.back() == ']'
-                                 ? host.substr(1, host.size() - 2)
-                                 : host;
-    if (const int status = getaddrinfo(name.c_str(), service.c_str(), &hints, &found);
-        status != 0) {
-        return refuse(gai_strerror(status));
+    auto listener = open_listener(host, port, impl_->limits.backlog);
+    if (!listener) {
+        return std::unexpected(listener.error());
     }
-    std::string reason = "no address";
-    for (addrinfo* a = found; a != nullptr; a = a->ai_next) {
-        const int fd =
-            socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0) {
-            reason = std::strerror(errno);
-            continue;
-        }
-        // Address reuse only: port reuse would let a second service take half the connections.
-        const int yes = 1;
-        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, limits_.backlog) != 0) {
-            reason = std::strerror(errno);
-            ::close(fd);
-            continue;
-        }
-        listener_ = fd;
-        break;
-    }
-    freeaddrinfo(found);
-    if (listener_ < 0) {
-        return refuse(reason);
-    }
-    sockaddr_storage bound{};
-    socklen_t length = sizeof bound;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &length);
-    const int bound_port =
-        ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
-                                          : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
-    context_.base_url = reachable_base_url(host, bound_port);
-    context_.bound_host = name;
-    context_.port = bound_port;
-    return bound_port;
+    impl_->listener = listener->fd;
+    impl_->context.base_url = reachable_base_url(host, listener->port);
+    impl_->context.bound_host = listener->bound_host;
+    impl_->context.port = listener->port;
+    return listener->port;
+}
+
+ServiceContext& HttpServer::context() {
+    return impl_->context;
+}
+
+const std::string& HttpServer::base_url() const {
+    return impl_->context.base_url;
 }
 
 bool HttpServer::serve() {
-    if (listener_ < 0 || wake_ < 0) {
-        return false;
-    }
-    if (stopping_) {
-        return true;
-    }
-    raise_file_limit();
-    Loop loop(*this);
-    return loop.run();
+    return impl_->serve();
 }
 
 void HttpServer::stop() {
-    stopping_ = true;
-    if (wake_ >= 0) {
-        signal_eventfd(wake_);
-    }
+    impl_->stop();
 }
 
 }  // namespace memoryd

@@ -71,6 +71,10 @@ std::string RawConnection::read_answer(std::chrono::milliseconds timeout) {
     return std::exchange(pending_, {});
 }
 
+void RawConnection::finish_sending() {
+    ::shutdown(fd_, SHUT_WR);
+}
+
 bool RawConnection::closed_within(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {

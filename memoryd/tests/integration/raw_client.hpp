@@ -20,6 +20,8 @@ class RawConnection {
     // One whole answer (head and a body of its Content-Length), or what arrived before the
     // connection closed or `timeout` ran out.
     std::string read_answer(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Ends the sending side, as a client does that has said all it will say.
+    void finish_sending();
     // True when the service closes the connection within `timeout`.
     bool closed_within(std::chrono::milliseconds timeout);
 

@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,33 @@ TEST(Lifecycle, StopsCleanlyOnInterruptAndTerminate) {
         ASSERT_TRUE(client.Get("/health"));
         EXPECT_EQ(service.stop(signal, 10), 0) << "signal " << signal;
     }
+}
+
+// The scratch files of a run without --db, by the name of the process that made them.
+std::vector<std::filesystem::path> scratch_files_of(pid_t pid) {
+    std::vector<std::filesystem::path> found;
+    const std::string prefix = "memoryd-" + std::to_string(pid) + "-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", error)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(Lifecycle, AKilledRunsScratchStoreIsRemovedByTheNextStart) {
+    if (!std::filesystem::is_directory("/dev/shm")) {
+        GTEST_SKIP() << "no memory-backed storage here";
+    }
+    RunningService killed(std::vector<std::string>{});
+    const pid_t pid = killed.pid();
+    ASSERT_FALSE(scratch_files_of(pid).empty());
+    killed.stop(SIGKILL);
+    ASSERT_FALSE(scratch_files_of(pid).empty()) << "a killed run cannot clean up after itself";
+    RunningService next(std::vector<std::string>{});
+    EXPECT_TRUE(scratch_files_of(pid).empty());
+    EXPECT_FALSE(scratch_files_of(next.pid()).empty());
 }
 
 TEST(Lifecycle, APortInUseFailsWithAReason) {

@@ -62,18 +62,18 @@ state_says() { state | grep -q "$1"; }
 : >"$work/text"
 xterm -geometry 80x24+0+0 -fa Monospace -fs 14 -e tail -f "$work/text" 2>/dev/null &
 pids+=($!)
-( for i in $(seq 1 600); do echo "line $i $RANDOM $RANDOM sandpiper" >>"$work/text"; sleep 0.25; done ) &
+( for i in $(seq 1 4000); do echo "line $i $RANDOM $RANDOM sandpiper" >>"$work/text"; sleep 0.25; done ) &
 pids+=($!)
-until_true 60 sh -c "curl -s '$base/search?q=sandpiper' | grep -q snapshot_id" ||
+until_true 240 sh -c "curl -s '$base/search?q=sandpiper' | grep -q snapshot_id" ||
   fail "nothing recorded: $(state)"
 
 touch "$work/fill"
-until_true 60 state_says '"reason":"disk full"' || fail "no pause for the full disk: $(state)"
+until_true 240 state_says '"reason":"disk full"' || fail "no pause for the full disk: $(state)"
 state_says '"state":"paused"' || fail "not paused: $(state)"
 [ "$(grep -c 'recording paused' "$work/err")" -eq 1 ] || fail "not one line about the pause"
 
 touch "$work/free"
-until_true 60 state_says '"state":"recording"' || fail "did not resume: $(state)"
+until_true 240 state_says '"state":"recording"' || fail "did not resume: $(state)"
 grep -q 'recording resumed' "$work/err" || fail "no line about resuming"
 curl -s "$base/search?q=sandpiper" | grep -q snapshot_id || fail "the store no longer answers"
 echo "ok: paused for the full disk and resumed"

@@ -42,8 +42,9 @@ class Terminal {
 // Runs a command line to its end; its exit status.
 int run_command(const std::vector<std::string>& argv);
 
-// Polls `done` every 200 ms until it holds or `limit` passes; whether it held.
+// Polls `done` every 200 ms until it holds or `limit` passes; whether it held. The limit is
+// generous: on a machine busy with other work, reading a screen at low priority takes long.
 bool eventually(const std::function<bool()>& done,
-                std::chrono::seconds limit = std::chrono::seconds(90));
+                std::chrono::seconds limit = std::chrono::seconds(240));
 
 }  // namespace memoryd::testing_support

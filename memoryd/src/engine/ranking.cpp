@@ -12,11 +12,17 @@ constexpr double kBm25HalfStrength = 5.0;
 // the cosine of two long texts on one topic.
 constexpr double kFullVectorMatch = 0.8;
 
-// Fitted on the judged set's fitted queries (the held-out ones check them): bias, keyword
-// strength, vector strength, coverage of the text, of the titles, of the episode, keyword
-// strength by the square of the text's coverage.
-constexpr std::array<double, kSearchFeatures> kSearchWeights = {-10.316, 9.143, 4.638, -3.322,
-                                                                2.678,   6.535, 5.930};
+// Fitted on the judged set's fitted queries by memoryd_fit_ranking (the held-out ones check
+// them), one weight for each of search_features.
+constexpr std::array<double, kSearchFeatures> kSearchWeights = {
+    -12.303,  // bias
+    10.928,   // keyword strength
+    4.126,    // vector strength
+    0.000,    // coverage of the text
+    2.419,    // coverage of the titles
+    6.665,    // coverage of the episode
+    1.919,    // keyword strength by the text's coverage squared
+};
 
 // Similar moments: a logistic over the cosine, fitted the same way.
 constexpr double kSimilarBias = -2.917;

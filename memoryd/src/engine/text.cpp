@@ -17,13 +17,14 @@ char lower(unsigned char c) {
     return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
 }
 
-constexpr std::array<std::string_view, 64> kStopwords = {
-    "a",    "about", "an",    "and",   "are",  "as",   "at",   "be",   "but",  "by",  "can",
-    "did",  "do",    "does",  "for",   "from", "had",  "has",  "have", "he",   "her", "his",
-    "how",  "i",     "if",    "in",    "into", "is",   "it",   "its",  "me",   "my",  "no",
-    "not",  "of",    "on",    "or",    "our",  "she",  "so",   "than", "that", "the", "their",
-    "them", "then",  "there", "these", "they", "this", "to",   "too",  "was",  "we",  "were",
-    "what", "when",  "where", "which", "who",  "will", "with", "you",  "your"};
+constexpr std::array<std::string_view, 72> kStopwords = {
+    "a",    "about", "am",   "an",    "and", "any",   "are",  "as",   "at",    "be",    "been",
+    "but",  "by",    "can",  "could", "did", "do",    "does", "for",  "from",  "had",   "has",
+    "have", "he",    "her",  "his",   "how", "i",     "if",   "in",   "into",  "is",    "it",
+    "its",  "me",    "my",   "no",    "not", "of",    "on",   "or",   "our",   "she",   "should",
+    "so",   "some",  "than", "that",  "the", "their", "them", "then", "there", "these", "they",
+    "this", "to",    "too",  "was",   "we",  "were",  "what", "when", "where", "which", "who",
+    "why",  "will",  "with", "would", "you", "your"};
 static_assert(std::is_sorted(kStopwords.begin(), kStopwords.end()), "binary_search needs order");
 
 }  // namespace

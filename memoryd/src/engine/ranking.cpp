@@ -25,8 +25,8 @@ constexpr std::array<double, kSearchFeatures> kSearchWeights = {
 };
 
 // Similar moments: a logistic over the cosine, fitted the same way.
-constexpr double kSimilarBias = -2.917;
-constexpr double kSimilarSlope = 10.878;
+constexpr double kSimilarBias = -2.567;
+constexpr double kSimilarSlope = 5.641;
 // Above this cosine two moments hold the same text but for a few numbers or a date.
 constexpr double kNearCopyCosine = 0.9;
 // Merely similar moments stay under 95 %.

@@ -40,7 +40,8 @@ std::array<double, kSearchFeatures> search_features(const HitScores& scores);
 // search_features fitted on the judged relevance set. Always inside 0..1.
 double search_similarity(const HitScores& scores);
 
-// The `similarity` of one snapshot to another: the chance that it is the same kind of work,
+// The `similarity` of one snapshot to another: how much of a similar moment it is (the same
+// piece of work or kind of page fully, the same kind of work by half),
 // from a logistic model over the cosine fitted on the demo; 95 % and more only for near-copies
 // (the same text but for a few numbers).
 double snapshot_similarity(double cosine);

@@ -17,7 +17,7 @@ using namespace memoryd::judged;
 template <std::size_t N>
 struct Example {
     std::array<double, N> x;
-    bool relevant;
+    double relevant;  // 0..1: how much of an answer it is
     double weight = 1.0;
 };
 
@@ -54,7 +54,7 @@ std::array<double, N> fit(const std::vector<Example<N>>& examples) {
         for (const auto& e : examples) {
             const double p = predict(w, e.x);
             for (std::size_t i = 0; i < N; ++i) {
-                gradient[i] += e.weight * (double(e.relevant) - p) * e.x[i];
+                gradient[i] += e.weight * (e.relevant - p) * e.x[i];
                 for (std::size_t j = 0; j < N; ++j) {
                     hessian[i][j] += e.weight * p * (1 - p) * e.x[i] * e.x[j];
                 }
@@ -101,16 +101,17 @@ void print_bins(const char* name, const std::array<double, N>& w,
     constexpr std::array<double, 6> kEdges = {0.0, 0.2, 0.4, 0.7, 0.9, 1.01};
     std::printf("%s:", name);
     for (std::size_t b = 0; b + 1 < kEdges.size(); ++b) {
-        std::size_t n = 0, relevant = 0;
+        std::size_t n = 0;
+        double relevant = 0;
         for (const auto& e : examples) {
             const double p = predict(w, e.x);
             if (p >= kEdges[b] && p < kEdges[b + 1]) {
                 ++n;
-                relevant += e.relevant ? 1 : 0;
+                relevant += e.relevant;
             }
         }
         std::printf("  [%.1f,%.1f) %zu, relevant %.0f %%", kEdges[b], std::min(1.0, kEdges[b + 1]),
-                    n, n ? 100.0 * double(relevant) / double(n) : 0.0);
+                    n, n ? 100.0 * relevant / double(n) : 0.0);
     }
     std::printf("\n");
 }
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         request.k = 200;
         request.now = kNow;
         for (const auto& hit : demo.engine->search(request).hits) {
-            const bool relevant = demo.grade(query, demo.at(hit.row).snapshot) > 0;
+            const double relevant = demo.grade(query, demo.at(hit.row).snapshot) > 0 ? 1.0 : 0.0;
             (query.held_out ? held_out : fitted)
                 .push_back({search_features(hit.scores), relevant,
                             query.answers.empty() ? kAbsentWeight : 1.0});
@@ -176,9 +177,9 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const auto& hit : answer->hits) {
-            const Episode* to = demo.episode_of(demo.at(hit.row).snapshot);
-            const bool same = to != nullptr && topic_of(*to) == topic_of(*from);
-            (n % 2 == 0 ? pairs : later).push_back({{1.0, hit.scores.vector_score}, same});
+            const double relevant =
+                similar_relevance(demo, source.snapshot, demo.at(hit.row).snapshot);
+            (n % 2 == 0 ? pairs : later).push_back({{1.0, hit.scores.vector_score}, relevant});
         }
         ++n;
     }

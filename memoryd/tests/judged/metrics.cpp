@@ -104,6 +104,18 @@ std::string topic_of(const Episode& episode) {
     return episode.title;  // a recorded episode is a kind of its own
 }
 
+double similar_relevance(JudgedDemo& demo, const Snapshot& source, const Snapshot& hit) {
+    const Episode* from = demo.episode_of(source);
+    const Episode* to = demo.episode_of(hit);
+    if (from == nullptr || to == nullptr) {
+        return 0;
+    }
+    if (from->id == to->id || template_of(source.title) == template_of(hit.title)) {
+        return 1;
+    }
+    return topic_of(*from) == topic_of(*to) ? 0.5 : 0;
+}
+
 SearchAnswer run(JudgedDemo& demo, const JudgedQuery& query) {
     SearchRequest request;
     request.text = std::string(query.text);

@@ -39,6 +39,10 @@ SimilarFigures similar_figures(JudgedDemo& demo);
 // The kind of work an episode is (the leading words its catalogue title template fixes).
 std::string topic_of(const Episode& episode);
 
+// How much a similar moment is one: 1 for the same piece of work (episode) or the same kind of
+// page (its title but for numbers and dates), 0.5 for the same kind of work otherwise, else 0.
+double similar_relevance(JudgedDemo& demo, const Snapshot& source, const Snapshot& hit);
+
 // Lines ready to print: "nDCG@10 0.84  P@5 0.81  ...".
 std::string describe(const SearchFigures& f);
 std::string describe(const SimilarFigures& f);

@@ -24,21 +24,30 @@ struct GoalTie {
     double high = 0;
 };
 
+// A text that comes in one or more versions; the n-th episode of a topic takes version n,
+// round and round, so that what recurs every day does not read the same every day.
+using Versions = std::vector<std::string>;
+
 struct Moment {
-    std::string app, window, url, title, summary;
+    std::string app, window, url, title;
+    Versions summary;
     std::vector<std::string> bullets, tags, entities;
 };
 
+// The values of one subject's named slots ({subject}, {service}, ...).
+using Subject = std::map<std::string, std::string>;
+
 // One kind of episode. Each episode of it takes one of its subjects, whose values fill the
-// {a}, {b}, {c} and {d} placeholders, and a subject is used once; a topic without subjects
-// recurs, its episodes told apart by the date and the numbers drawn for them.
+// placeholders named after them, and a subject is used once; a topic without subjects recurs,
+// its episodes told apart by the date and the numbers drawn for them.
 struct Topic {
-    std::string id, episode, summary;
+    std::string id, episode;
+    Versions summary;
     When when = When::any;
     std::vector<GoalTie> goals;
     std::vector<std::string> tags, entities;
     std::vector<Moment> moments;
-    std::vector<std::vector<std::string>> subjects;
+    std::vector<Subject> subjects;
 };
 
 struct Catalogue {
@@ -57,6 +66,14 @@ std::vector<std::string> strings(const nlohmann::json& value) {
     return value.is_array() ? value.get<std::vector<std::string>>() : std::vector<std::string>{};
 }
 
+Versions versions(const nlohmann::json& value) {
+    return value.is_array() ? strings(value) : Versions{value.get<std::string>()};
+}
+
+const std::string& version(const Versions& texts, std::size_t ordinal) {
+    return texts[(ordinal - 1) % texts.size()];
+}
+
 const Catalogue& catalogue() {
     static const Catalogue parsed = [] {
         const auto json = nlohmann::json::parse(demo_catalogue_json());
@@ -64,7 +81,7 @@ const Catalogue& catalogue() {
         for (const auto& t : json.at("topics")) {
             Topic topic{t.at("id"),
                         t.at("episode"),
-                        t.at("summary"),
+                        versions(t.at("summary")),
                         When::any,
                         {},
                         strings(t.value("tags", nlohmann::json())),
@@ -73,14 +90,15 @@ const Catalogue& catalogue() {
                         {}};
             topic.when = when_of(t.value("when", std::string("any")));
             for (const auto& subject : t.value("subjects", nlohmann::json::array())) {
-                topic.subjects.push_back(strings(subject));
+                topic.subjects.push_back(subject.get<Subject>());
             }
             for (const auto& g : t.at("goals")) {
                 topic.goals.push_back({g.at(0), g.at(1), g.at(2)});
             }
             for (const auto& m : t.at("moments")) {
                 topic.moments.push_back({m.at("app"), m.at("window"), m.value("url", ""),
-                                         m.at("title"), m.at("summary"), strings(m.at("bullets")),
+                                         m.at("title"), versions(m.at("summary")),
+                                         strings(m.at("bullets")),
                                          strings(m.value("tags", nlohmann::json())),
                                          strings(m.value("entities", nlohmann::json()))});
             }
@@ -120,8 +138,7 @@ std::string short_date(Millis local) {
 // moments speak of the same run, pull request or chapter.
 class Slots {
   public:
-    Slots(Random& random, Millis local, const std::vector<std::string>& subject,
-          std::size_t ordinal)
+    Slots(Random& random, Millis local, const Subject& subject, std::size_t ordinal)
         : random_(random), local_(local), subject_(subject), ordinal_(ordinal) {}
 
     std::string fill(const std::string& text) {
@@ -155,12 +172,14 @@ class Slots {
         const auto number = [&](std::int64_t low, std::int64_t high) {
             return std::to_string(random_.between(low, high));
         };
-        if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'd') {
-            const auto index = static_cast<std::size_t>(name[0] - 'a');
-            return index < subject_.size() ? subject_[index] : std::string();
+        if (const auto found = subject_.find(name); found != subject_.end()) {
+            return found->second;
         }
         if (name == "n")
             return std::to_string(ordinal_);
+        // Sprints follow one another: the later one has the higher number.
+        if (name == "sprint")
+            return std::to_string(40 + ordinal_);
         if (name == "date")
             return short_date(local_);
         if (name == "day")
@@ -202,7 +221,7 @@ class Slots {
 
     Random& random_;
     Millis local_;
-    const std::vector<std::string>& subject_;
+    const Subject& subject_;
     std::size_t ordinal_;
     std::map<std::string, std::string> values_;
 };
@@ -314,8 +333,8 @@ class Planner {
     // their order, sometimes returning to the first page at the end.
     Draft draft(std::size_t t, Millis local) {
         const Topic& topic = catalogue().topics[t];
-        static const std::vector<std::string> kNoSubject;
-        const std::vector<std::string>* subject = &kNoSubject;
+        static const Subject kNoSubject;
+        const Subject* subject = &kNoSubject;
         if (!topic.subjects.empty()) {
             if (unused_[t].empty()) {  // only when titles may recur
                 for (std::size_t i = 0; i < topic.subjects.size(); ++i) {
@@ -325,9 +344,11 @@ class Planner {
             subject = &topic.subjects[unused_[t].back()];
             unused_[t].pop_back();
         }
-        Slots slots(random_, local, *subject, ++ordinals_[t]);
+        const std::size_t ordinal = ++ordinals_[t];
+        Slots slots(random_, local, *subject, ordinal);
         Draft draft;
-        draft.episode = {"", slots.fill(topic.episode), slots.fill(topic.summary), ""};
+        draft.episode = {"", slots.fill(topic.episode), slots.fill(version(topic.summary, ordinal)),
+                         ""};
 
         const std::size_t available = topic.moments.size();
         const std::size_t size = static_cast<std::size_t>(random_.between(
@@ -358,7 +379,7 @@ class Planner {
             if (!fresh && owner->second != episode_number && !titles_may_recur_) {
                 continue;
             }
-            s.summary = slots.fill(m.summary);
+            s.summary = slots.fill(version(m.summary, ordinal));
             for (const auto& bullet : m.bullets) {
                 s.bullets.push_back(slots.fill(bullet));
             }

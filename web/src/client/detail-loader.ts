@@ -1,6 +1,6 @@
 import { imageFileName } from "./item-helpers";
 import { log } from "./log";
-import type { MemoryApi } from "./memory-api";
+import type { MemoryApi } from "./memory-api-types";
 import type { DetailViewData, SearchResult } from "./records";
 import { isServiceUnreachable, type RequestOptions, type ServiceUnreachableError } from "./request";
 

@@ -2,7 +2,7 @@
 // shape. Pages import from here.
 
 export { memoryApi, createMemoryApi } from "./memory-api";
-export type { MemoryApi, MemoryApiOptions } from "./memory-api";
+export type { MemoryApi, MemoryApiOptions } from "./memory-api-types";
 export { isAbortError, isServiceUnreachable, ServiceUnreachableError } from "./request";
 export type { FetchLike, RequestOptions } from "./request";
 export { defaultBaseUrl, resolveBaseUrl, requestTimeLimitMs } from "./config";

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { createMemoryApi, type MemoryApi } from "./memory-api";
+import { createMemoryApi } from "./memory-api";
+import type { MemoryApi } from "./memory-api-types";
 import { isServiceUnreachable } from "./request";
 import { fakeFetch, jsonAnswer, silence, textAnswer, type FakeFetch } from "./testing/fake-fetch";
 

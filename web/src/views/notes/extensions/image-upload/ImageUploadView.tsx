@@ -1,7 +1,7 @@
 import { NodeViewWrapper, type NodeViewProps } from "@tiptap/react";
 import { PictureFrame } from "./PictureFrame";
 import { UploadPlaceholder } from "./UploadPlaceholder";
-import type { ImageUploadAttributes } from "./image-upload";
+import type { ImageUploadAttributes } from "./image-upload-attributes";
 
 /** The block as the note shows it: the placeholder until it has a picture, then the picture. */
 export function ImageUploadView({ node, updateAttributes, deleteNode, selected }: NodeViewProps) {

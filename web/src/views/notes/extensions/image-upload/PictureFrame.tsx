@@ -1,7 +1,7 @@
 import { X } from "lucide-react";
 import { useEffect, useRef, useState, type SyntheticEvent } from "react";
 import { cx } from "../../../../lib/cx";
-import type { ImageUploadAttributes } from "./image-upload";
+import type { ImageUploadAttributes } from "./image-upload-attributes";
 import { firstSize, handles, resizedSize, sizeLabel, startSize, type Handle } from "./resize";
 
 interface PictureFrameProps {

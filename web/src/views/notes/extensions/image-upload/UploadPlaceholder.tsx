@@ -1,7 +1,7 @@
 import { ImageIcon, LoaderCircle, Upload, X } from "lucide-react";
 import { useEffect, useRef, useState, type DragEvent } from "react";
 import { cx } from "../../../../lib/cx";
-import type { ImageUploadAttributes } from "./image-upload";
+import type { ImageUploadAttributes } from "./image-upload-attributes";
 import { firstImage, readAsDataAddress } from "./read-image-file";
 
 interface UploadPlaceholderProps {

@@ -3,6 +3,7 @@
 // a picture, `div` with data-type "image-upload" for the placeholder.
 import { Node, type Attribute } from "@tiptap/core";
 import { ReactNodeViewRenderer } from "@tiptap/react";
+import type { ImageUploadAttributes } from "./image-upload-attributes";
 import { ImageUploadView } from "./ImageUploadView";
 
 declare module "@tiptap/core" {
@@ -12,13 +13,6 @@ declare module "@tiptap/core" {
       insertImageUpload: () => ReturnType;
     };
   }
-}
-
-export interface ImageUploadAttributes {
-  src: string | null;
-  uploading: boolean;
-  width: number | null;
-  height: number | null;
 }
 
 function numberAttribute(name: "width" | "height"): Attribute {

@@ -108,12 +108,15 @@ export function Popover(props: PopoverProps) {
   // before the anchor is measured, and the panel would open as far down as it is tall.
   const [fixedAt, setFixedAt] = useState<CSSProperties>({ position: "fixed" });
   const fixed = placement.strategy === "fixed";
+  const { side, align, offset } = placement;
   useLayoutEffect(() => {
     if (!open || !fixed || !anchor.current) return;
     const viewport = { width: window.innerWidth, height: window.innerHeight };
-    setFixedAt(fixedStyle(anchor.current.getBoundingClientRect(), placement, viewport));
+    setFixedAt(
+      fixedStyle(anchor.current.getBoundingClientRect(), { side, align, offset }, viewport),
+    );
     // Measured once, when the panel opens: it stays where it was drawn.
-  }, [open, fixed, placement.side, placement.align, placement.offset]);
+  }, [open, fixed, side, align, offset]);
 
   const { initialFocus } = props;
   useEffect(() => {

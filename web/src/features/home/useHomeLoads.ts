@@ -28,7 +28,8 @@ function useRangeList(
   const load = useMemoryQuery(
     async (signal) =>
       keep((await memoryApi.getSnapshotsByRange(query(Date.now()), { signal })).snapshots),
-    [],
+    // Module-level functions: the load starts once, when the page opens.
+    [query, keep],
     { failureLog },
   );
   return {

@@ -81,12 +81,17 @@ export function useTimeline({
   }, []);
   const pointer = usePointerInput({ now, moveView, setHover, setDragging });
 
+  // Only a new list restarts the view; the starting window never changes on its own, so the
+  // restart reads the one of the latest render.
+  const latestStartingWindow = useRef(startingWindow);
+  useLayoutEffect(() => {
+    latestStartingWindow.current = startingWindow;
+  });
   useEffect(() => {
     if (!data) return;
-    const zoom = startingZoom(startingWindow, data.range);
+    const zoom = startingZoom(latestStartingWindow.current, data.range);
     timelineLog.startingZoom(zoom);
-    timelineLog.restart(data.range, startingWindow, zoom);
-    // Only a new list restarts the view; the starting window never changes on its own.
+    timelineLog.restart(data.range, latestStartingWindow.current, zoom);
   }, [data]);
 
   useEffect(() => {

@@ -33,7 +33,7 @@ describe("useMemoryQuery", () => {
   it("is loading from the first render, then gives the answer", async () => {
     const { api, held, fake } = heldService();
     const { result } = renderHook(() =>
-      useMemoryQuery((signal) => api.getEpisode("ep-1", { signal }), ["ep-1"]),
+      useMemoryQuery((signal) => api.getEpisode("ep-1", { signal }), []),
     );
     expect(result.current).toMatchObject({ status: "loading", data: undefined });
     await waitFor(() => expect(held).toHaveLength(1));
@@ -88,14 +88,17 @@ describe("useMemoryQuery", () => {
     const answers: ((value: string) => void)[] = [];
     const { result, rerender } = renderHook(
       ({ key }) =>
-        useMemoryQuery(() => new Promise<string>((resolve) => answers.push(resolve)), [key]),
+        useMemoryQuery(
+          () => new Promise<string>((resolve) => answers.push((text) => resolve(`${text} ${key}`))),
+          [key],
+        ),
       { initialProps: { key: 1 } },
     );
     rerender({ key: 2 });
     await waitFor(() => expect(answers).toHaveLength(2));
     await act(async () => answers[1]!("second"));
     await act(async () => answers[0]!("first"));
-    expect(result.current.data).toBe("second");
+    expect(result.current.data).toBe("second 2");
   });
 
   it("aborts its load when the view goes away", async () => {
@@ -113,7 +116,7 @@ describe("useMemoryQuery", () => {
   it("reports a failure once with the page's text, and reload tries again", async () => {
     const { api, held } = heldService();
     const { result } = renderHook(() =>
-      useMemoryQuery((signal) => api.getSnapshot("s", {}, { signal }), ["s"], {
+      useMemoryQuery((signal) => api.getSnapshot("s", {}, { signal }), [], {
         failureLog: "Failed to load detail view data:",
       }),
     );

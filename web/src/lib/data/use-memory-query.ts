@@ -50,7 +50,10 @@ export function useMemoryQuery<T>(
     startedKey.current = key;
     void run((signal) => latest.current(signal));
     return reset;
-  }, key); // the caller's dependency list, and `enabled`
+    // The caller's dependency list, checked where it is written (the lint names this hook),
+    // and `enabled`: a list the rule cannot read here.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, key);
 
   const reload = useCallback(() => {
     if (enabled) void run((signal) => latest.current(signal));

@@ -26,5 +26,6 @@ export function useWhileInView(
     watch.observe(element);
     return () => watch.disconnect();
     // The renewal values are not read here: a change of any of them is what renews the watch.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [marker, enabled, ...renewal]);
 }

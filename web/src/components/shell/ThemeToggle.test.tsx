@@ -1,9 +1,9 @@
 import { act, render, screen } from "@testing-library/react";
 import { renderToString } from "react-dom/server";
 import { describe, expect, it, vi } from "vitest";
-import { ThemeToggle } from "../../components/shell/ThemeToggle";
-import { ThemeProvider } from "./ThemeProvider";
-import { useTheme } from "./useTheme";
+import { ThemeToggle } from "./ThemeToggle";
+import { ThemeProvider } from "../../lib/theme/ThemeProvider";
+import { useTheme } from "../../lib/theme/useTheme";
 
 type SystemScheme = "dark" | "light" | "none";
 

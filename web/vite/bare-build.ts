@@ -11,7 +11,7 @@ import { documents } from "./documents.ts";
 // is kept to what the card draws. Their views are written against React's API and run on
 // Preact's compatible one, a tenth of React's size; nothing is shared with the shell's build,
 // which keeps React.
-const preactInPlaceOfReact = [
+export const preactInPlaceOfReact = [
   { find: /^react$/, replacement: "preact/compat" },
   { find: /^react-dom$/, replacement: "preact/compat" },
   { find: /^react-dom\/client$/, replacement: "/src/entries/preact-client.ts" },

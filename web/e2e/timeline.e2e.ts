@@ -141,13 +141,17 @@ describe("the timeline page against the sample service", () => {
     await card.waitFor();
     expect(await card.textContent()).toMatch(/\d+\.\d%/);
     const cardTitle = await card.locator("p").first().textContent();
+    expect(cardTitle).toBeTruthy();
 
+    // The detail that opens is the dot's own: its summary starts with what the card showed as
+    // the title (the summary's first line, cut short with "...").
     await page.mouse.click(dot.x, dot.y);
     const heading = page.getByRole("heading", { level: 2 });
     await heading.waitFor();
+    const detail = page.locator("article").filter({ has: heading });
+    await expect.poll(() => detail.textContent()).toContain(cardTitle!.replace(/\.\.\.$/, ""));
     const trail = page.getByRole("navigation", { name: "Breadcrumb" });
     expect(await trail.getByRole("button").count()).toBe(2);
-    expect(cardTitle).toBeTruthy();
 
     await trail.getByRole("button", { name: "Back to results" }).click();
     await track(page).waitFor();

@@ -19,16 +19,7 @@ constexpr std::size_t kCharGram = 4;
 
 // FNV-1a over a kind tag and the feature; fixed forever, since stored vectors depend on it.
 std::uint64_t feature_hash(std::string_view kind, std::string_view feature) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    const auto mix = [&h](std::string_view part) {
-        for (const char c : part) {
-            h ^= static_cast<unsigned char>(c);
-            h *= 0x100000001b3ULL;
-        }
-    };
-    mix(kind);
-    mix("\x1f");
-    mix(feature);
+    std::uint64_t h = stable_hash({kind, "\x1f", feature});
     // FNV's low bits are weak for short inputs; a final avalanche spreads them.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "embedding.hpp"
+#include "row_keys.hpp"
 #include "text.hpp"
 
 namespace memoryd {
@@ -31,23 +32,6 @@ constexpr std::size_t kFirstPage = 10;
 constexpr double kAlikeDiscount = 0.6;
 // The least difference that keeps an order through a rounding to four places.
 constexpr double kOrderStep = 0.0001;
-
-// A title with its numbers and date words taken out: the pages of one template ("Training log
-// entry for Tue 3 Mar", "... for Thu 5 Mar") share it.
-std::string title_pattern(std::string_view title) {
-    static const std::unordered_set<std::string> kDateWords = {
-        "mon",       "tue",      "wed",    "thu",      "fri",    "sat", "sun", "monday", "tuesday",
-        "wednesday", "thursday", "friday", "saturday", "sunday", "jan", "feb", "mar",    "apr",
-        "may",       "jun",      "jul",    "aug",      "sep",    "oct", "nov", "dec"};
-    std::string pattern;
-    for (const auto& word : words_of(title)) {
-        if (word.find_first_of("0123456789") == std::string::npos && !kDateWords.contains(word)) {
-            pattern += word;
-            pattern += ' ';
-        }
-    }
-    return pattern;
-}
 
 bool has_content_word(std::string_view text) {
     const auto words = words_of(text);
@@ -94,65 +78,25 @@ std::optional<std::string_view> goal_id_of(std::string_view text) {
     return trim(text.substr(kPrefix.size()));
 }
 
-SearchEngine::SearchEngine(Store& store) : store_(store) {
-    index_.reserve(store.overview().snapshots);
-    store.each_vector([this](std::int64_t row, Millis captured_at, const Embedding& vector) {
-        index_.add(row, captured_at, vector);
-    });
-    for (const auto& [row, key] : store.page_keys()) {
-        const std::string_view all = key;
-        const std::string_view app = all.substr(0, all.find('\n'));
-        const std::string_view page = all.substr(std::min(all.size(), app.size() + 1));
-        const std::string_view episode = page.substr(0, page.find('\n'));
-        const std::string_view title = page.substr(std::min(page.size(), episode.size() + 1));
-        pages_.emplace(row, keys_of(app, episode, title));
-    }
-    apps_ = store.apps();
-}
-
-SearchEngine::PageKeys SearchEngine::keys_of(std::string_view app, std::string_view episode,
-                                             std::string_view title) {
-    const std::hash<std::string_view> hash;
-    const std::string page = std::string(episode) + '\n' + std::string(title);
-    return {hash(page), hash(episode), hash(title_pattern(title)), hash(app)};
-}
+SearchEngine::SearchEngine(Store& store, const ProgressLine& progress)
+    : store_(store), vectors_(store, progress), index_(vectors_.index()) {}
 
 bool SearchEngine::of_app(std::int64_t row, std::string_view app) const {
-    const auto found = pages_.find(row);
-    return found != pages_.end() && found->second.app == std::hash<std::string_view>{}(app);
-}
-
-void SearchEngine::added(std::int64_t row, const Snapshot& snapshot) {
-    const Embedding vector = embed_snapshot(snapshot);
-    std::unique_lock lock(index_mutex_);
-    index_.add(row, snapshot.captured_at, vector);
-    pages_[row] = keys_of(snapshot.app, snapshot.episode_id, snapshot.title);
-    if (std::find(apps_.begin(), apps_.end(), snapshot.app) == apps_.end()) {
-        apps_.push_back(snapshot.app);
-    }
-}
-
-void SearchEngine::removed(std::span<const std::int64_t> rows) {
-    std::unique_lock lock(index_mutex_);
-    for (const std::int64_t row : rows) {
-        index_.remove(row);
-        pages_.erase(row);
-    }
+    const auto keys = index_.keys_of(row);
+    return keys && keys->app == app_key(app);
 }
 
 std::uint64_t SearchEngine::page_of(std::int64_t row) const {
-    const auto found = pages_.find(row);
-    return found == pages_.end() ? static_cast<std::uint64_t>(row) : found->second.page;
+    return index_.page_of(row);
 }
 
 bool SearchEngine::alike(std::int64_t a, std::int64_t b) const {
-    const auto first = pages_.find(a);
-    const auto second = pages_.find(b);
-    if (first == pages_.end() || second == pages_.end()) {
+    const auto first = index_.keys_of(a);
+    const auto second = index_.keys_of(b);
+    if (!first || !second) {
         return false;
     }
-    return first->second.episode == second->second.episode ||
-           first->second.pattern == second->second.pattern;
+    return first->episode == second->episode || first->pattern == second->pattern;
 }
 
 // Maximal marginal relevance over the first page: each place goes to the hit whose chance of
@@ -184,11 +128,10 @@ void SearchEngine::diversify(std::vector<SearchHit>& hits) const {
 }
 
 SearchAnswer SearchEngine::search(const SearchRequest& request) {
-    std::shared_lock lock(index_mutex_);
     if (const auto goal = goal_id_of(request.text)) {
         return goal_search(*goal, request);
     }
-    QueryFilters filters = read_filters(request.text, request.now, apps_);
+    QueryFilters filters = read_filters(request.text, request.now, store_.apps());
     TimeWindow window = request.window;
     if (filters.window) {
         window.start = std::max(window.start, filters.window->start);
@@ -422,18 +365,17 @@ SearchAnswer SearchEngine::text_search(const std::string& text, std::size_t k,
 
 std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size_t k,
                                                   double threshold) {
-    std::shared_lock lock(index_mutex_);
     const auto source = store_.snapshot(id);
     if (!source) {
         return std::nullopt;
     }
-    const float* vector = index_.vector_of(source->row);
-    if (vector == nullptr || k == 0) {
+    const auto vector = index_.vector_of(source->row);
+    if (!vector || k == 0) {
         return SearchAnswer{};
     }
     // Room for the captures of one page that collapse into one, the source's own among them.
     const VectorScan scan =
-        index_.best(vector, 2 * k + 2, TimeWindow{},
+        index_.best(vector->data(), 2 * k + 2, TimeWindow{},
                     static_cast<float>(snapshot_cosine_for(threshold)), source->row);
     std::vector<SearchHit> hits;
     for (const auto& row : scan.best) {

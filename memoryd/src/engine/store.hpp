@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "embedding.hpp"
+#include "indexed_vector.hpp"
 #include "model.hpp"
 #include "sqlite.hpp"
+#include "store_schema.hpp"
 
 namespace memoryd {
 
@@ -40,6 +42,20 @@ struct GoalHit {
     double relevance = 0;
 };
 
+// What one add or removal changed, told to the store's listeners after it committed.
+struct StoreChange {
+    std::vector<IndexedVector> added;
+    std::vector<std::int64_t> removed;
+    std::int64_t generation = 0;  // the store's generation once the change is in
+};
+
+// Where the bytes of a store go.
+struct DiskUse {
+    std::uint64_t database = 0;  // the database file and its write-ahead log
+    std::uint64_t images = 0;    // the screenshots it holds (part of the database)
+    std::uint64_t index = 0;     // the saved vector index beside it
+};
+
 struct Overview {
     std::size_t snapshots = 0;
     std::size_t episodes = 0;
@@ -54,14 +70,41 @@ struct Overview {
 // closes), so readers never wait for each other.
 class Store {
   public:
-    // `path` names a database file, created when missing, or ":memory:". Throws sqlite::Error.
-    static std::unique_ptr<Store> open(const std::string& path);
+    // `path` names a database file, created when missing, or ":memory:"; a store of an earlier
+    // version is upgraded in place, and `progress` hears about it. Throws sqlite::Error.
+    static std::unique_ptr<Store> open(const std::string& path, const ProgressLine& progress = {});
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
     // Adds everything in one transaction. Throws sqlite::Error, leaving the store unchanged.
     void add(const Dataset& data);
+    // Removes snapshots with their keyword entries, priority ties, import marks, the
+    // screenshots the database holds for them and the episodes left empty, in one
+    // transaction; unknown rows are ignored. Returns how many went.
+    std::size_t remove(std::span<const std::int64_t> rows);
+    // The rows of the snapshots captured before `before`, oldest first, at most `limit`.
+    std::vector<std::int64_t> rows_before(Millis before, std::size_t limit);
+
+    // Calls `listener` after every committed add or removal, on the writing thread, in order,
+    // until unlisten() with the number this returns.
+    std::size_t listen(std::function<void(const StoreChange&)> listener);
+    void unlisten(std::size_t listener);
+
+    // Merges the keyword index into one segment: worth it after a bulk load, a few seconds
+    // per million snapshots.
+    void optimize_keyword_index();
+    // Gives up to `pages` free pages back to the file system, in one short write; returns how
+    // many are still free. Readers go on meanwhile (WAL).
+    std::size_t reclaim_free_pages(std::size_t pages);
+    DiskUse disk_use();
+
+    // Advances with every change to the snapshots, made by this program or any other.
+    std::int64_t generation();
+    // Stays with the database file for its whole life.
+    std::string store_id();
+    // Where the vector index of a database file is kept; empty for a store in memory.
+    const std::string& index_path() const { return index_path_; }
 
     // Adds one recorded moment and brings its episode's title and summary up to date, in one
     // transaction, indexed for keywords when it returns. `import_hash`, when given, marks the
@@ -72,9 +115,6 @@ class Store {
     bool imported(std::string_view hash);
     // The oldest moments captured before `captured_before`, oldest first.
     std::vector<StoredImage> oldest_moments(Millis captured_before, std::size_t limit);
-    // Removes the moments of `rows` with their keyword entries and ties, and the episodes left
-    // empty, in one transaction.
-    void remove(std::span<const std::int64_t> rows);
     // Bytes of the database's pages that hold data; pages freed by removals do not count.
     std::uint64_t bytes_in_use();
     // The image path of every moment that has one.
@@ -112,14 +152,11 @@ class Store {
 
     std::optional<Image> image(std::string_view name);
 
-    // Calls `visit` for every stored snapshot vector, oldest first.
-    void each_vector(const std::function<void(std::int64_t row, Millis captured_at,
-                                              const Embedding& vector)>& visit);
-
-    // Every snapshot's row with its app, episode and title (the page it shows), joined by
-    // line breaks in that order.
-    std::vector<std::pair<std::int64_t, std::string>> page_keys();
-    // The distinct apps of all snapshots.
+    // Calls `visit` for every stored snapshot, oldest first, with its vector and keys.
+    void each_vector(const std::function<void(const IndexedVector&)>& visit);
+    // The stored vector of one snapshot.
+    std::optional<Embedding> vector(std::int64_t row);
+    // The distinct apps of all snapshots (counted once, then kept up to date).
     std::vector<std::string> apps();
     // The newest rows inside `window`, of `app` only when one is given.
     std::vector<std::int64_t> newest_rows(const TimeWindow& window,
@@ -138,10 +175,13 @@ class Store {
         std::map<const char*, sqlite::Statement> statements;
     };
 
-    explicit Store(const std::string& path);
-    void create_schema();
-    std::int64_t insert_snapshot(const Snapshot& snapshot);
-    void changed();
+    Store(const std::string& path, const ProgressLine& progress);
+    // Inserts one snapshot with its priority ties (the keyword index follows by trigger).
+    IndexedVector insert_snapshot(const Snapshot& snapshot);
+    bool episode_is_empty(std::string_view id);
+    // Tells the overview and the listeners about a committed change.
+    void committed(const StoreChange& change, std::span<const Snapshot> added,
+                   std::size_t new_episodes);
     // The calling thread's connection, opened on first use.
     Connection& local();
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }
@@ -150,10 +190,16 @@ class Store {
     void remove_scratch();
 
     std::string scratch_;  // the file of a store "in memory", removed with it
+    std::string path_;
     std::string uri_;
+    std::string index_path_;
     std::unique_ptr<Connection> primary_;
     std::mutex overview_mutex_;
     std::optional<Overview> overview_;
+    std::optional<std::vector<std::string>> apps_;  // under overview_mutex_
+    std::mutex write_mutex_;  // one writer at a time, so listeners hear changes in order
+    std::map<std::size_t, std::function<void(const StoreChange&)>> listeners_;
+    std::size_t next_listener_ = 0;
     std::mutex connections_mutex_;
     std::unordered_map<std::thread::id, std::unique_ptr<Connection>> connections_;
 };

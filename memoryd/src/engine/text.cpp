@@ -153,4 +153,15 @@ std::string xml_escape(std::string_view text) {
     return out;
 }
 
+std::uint64_t stable_hash(std::initializer_list<std::string_view> parts) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const std::string_view part : parts) {
+        for (const char c : part) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 0x100000001b3ULL;
+        }
+    }
+    return h;
+}
+
 }  // namespace memoryd

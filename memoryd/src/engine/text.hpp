@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +37,10 @@ std::string match_expression(std::span<const std::string> terms);
 
 // match_expression(keyword_terms(text)).
 std::string keyword_match_expression(std::string_view text);
+
+// FNV-1a over the parts in turn: the same on every machine and build, for hashes that are
+// stored (vector features, saved page keys).
+std::uint64_t stable_hash(std::initializer_list<std::string_view> parts);
 
 // Puts `text` in the XML/HTML character-data form: &, <, >, " and ' escaped, control
 // characters other than tab and newline dropped.

@@ -3,119 +3,194 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace memoryd {
 namespace {
 
 // Below this many rows one thread finishes before others would have started.
-constexpr std::size_t kRowsPerThread = 12'500;
+constexpr std::size_t kRowsPerThread = 50'000;
 constexpr std::size_t kMaxThreads = 8;
+// How far a quantised cosine can fall short of the exact one: rounding each component to
+// 1/127 of the largest leaves errors far below this (measured under 0.005 on the benchmark's
+// data), so a row scored this far under the floor on its codes cannot reach it exactly.
+constexpr float kQuantisedSlack = 0.03F;
 
-bool better(const ScoredRow& a, const ScoredRow& b) {
-    return a.score != b.score ? a.score > b.score : a.row > b.row;
+// How many candidates of the quantised scan are re-ranked exactly for `count` results: enough
+// that near-ties at the cut rarely push a true result out, few enough to fetch quickly.
+std::size_t candidates_for(std::size_t count) {
+    return 2 * count + 64;
 }
-
-// Keeps the `count` best rows seen so far in a min-heap on `better`.
-class BestRows {
-  public:
-    explicit BestRows(std::size_t count) : count_(count) { heap_.reserve(count); }
-
-    void offer(const ScoredRow& candidate) {
-        if (count_ == 0) {
-            return;
-        }
-        if (heap_.size() < count_) {
-            heap_.push_back(candidate);
-            std::push_heap(heap_.begin(), heap_.end(), better);
-        } else if (better(candidate, heap_.front())) {
-            std::pop_heap(heap_.begin(), heap_.end(), better);
-            heap_.back() = candidate;
-            std::push_heap(heap_.begin(), heap_.end(), better);
-        }
-    }
-
-    std::vector<ScoredRow> sorted() && {
-        std::sort(heap_.begin(), heap_.end(), better);
-        return std::move(heap_);
-    }
-
-  private:
-    std::size_t count_;
-    std::vector<ScoredRow> heap_;
-};
 
 }  // namespace
 
-void VectorIndex::reserve(std::size_t rows) {
-    vectors_.reserve(rows * kEmbeddingDims);
-    rows_.reserve(rows);
-    times_.reserve(rows);
-    slots_.reserve(rows);
+std::size_t VectorIndex::size() const {
+    std::shared_lock lock(mutex_);
+    return data_.rows.size();
 }
 
-void VectorIndex::add(std::int64_t row, Millis captured_at, const Embedding& vector) {
-    slots_[row] = rows_.size();
-    rows_.push_back(row);
-    times_.push_back(captured_at);
-    vectors_.insert(vectors_.end(), vector.begin(), vector.end());
-}
-
-void VectorIndex::remove(std::int64_t row) {
-    const auto found = slots_.find(row);
-    if (found == slots_.end()) {
-        return;
+std::optional<std::size_t> VectorIndex::slot_of(std::int64_t row) const {
+    const auto found = std::lower_bound(
+        by_row_.begin(), by_row_.end(), row,
+        [this](std::uint32_t slot, std::int64_t wanted) { return data_.rows[slot] < wanted; });
+    if (found == by_row_.end() || data_.rows[*found] != row) {
+        return std::nullopt;
     }
-    const std::size_t slot = found->second;
-    const std::size_t last = rows_.size() - 1;
-    slots_.erase(found);
-    if (slot != last) {
-        rows_[slot] = rows_[last];
-        times_[slot] = times_[last];
-        std::copy_n(vectors_.begin() + static_cast<std::ptrdiff_t>(last * kEmbeddingDims),
-                    kEmbeddingDims,
-                    vectors_.begin() + static_cast<std::ptrdiff_t>(slot * kEmbeddingDims));
-        slots_[rows_[slot]] = slot;
-    }
-    rows_.pop_back();
-    times_.pop_back();
-    vectors_.resize(last * kEmbeddingDims);
+    return *found;
 }
 
-const float* VectorIndex::vector_of(std::int64_t row) const {
-    const auto found = slots_.find(row);
-    return found == slots_.end() ? nullptr : vectors_.data() + found->second * kEmbeddingDims;
+void VectorIndex::restore_order() {
+    Contents& d = data_;
+    const std::size_t n = d.rows.size();
+    const auto earlier = [&d](std::size_t a, std::size_t b) {
+        return d.times[a] != d.times[b] ? d.times[a] < d.times[b] : d.rows[a] < d.rows[b];
+    };
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0U);
+    if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+        std::sort(order.begin(), order.end(), earlier);
+        Contents sorted;
+        sorted.rows.reserve(n);
+        sorted.times.reserve(n);
+        sorted.keys.reserve(n);
+        sorted.scales.reserve(n);
+        sorted.codes.resize(n * kEmbeddingDims);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t from = order[i];
+            sorted.rows.push_back(d.rows[from]);
+            sorted.times.push_back(d.times[from]);
+            sorted.keys.push_back(d.keys[from]);
+            sorted.scales.push_back(d.scales[from]);
+            std::copy_n(d.codes.begin() + static_cast<std::ptrdiff_t>(from * kEmbeddingDims),
+                        kEmbeddingDims,
+                        sorted.codes.begin() + static_cast<std::ptrdiff_t>(i * kEmbeddingDims));
+        }
+        d = std::move(sorted);
+        std::iota(order.begin(), order.end(), 0U);
+    }
+    // Rows mostly arrive in capture order, and then this is already sorted.
+    const auto lower_row = [&d](std::uint32_t a, std::uint32_t b) { return d.rows[a] < d.rows[b]; };
+    if (!std::is_sorted(order.begin(), order.end(), lower_row)) {
+        std::sort(order.begin(), order.end(), lower_row);
+    }
+    by_row_ = std::move(order);
+}
+
+void VectorIndex::add(std::span<const IndexedVector> vectors) {
+    std::unique_lock lock(mutex_);
+    for (const auto& v : vectors) {
+        const QuantisedVector q = quantise(v.vector.data());
+        std::size_t slot = 0;
+        if (const auto existing = slot_of(v.row)) {
+            slot = *existing;
+            data_.times[slot] = v.captured_at;
+            data_.keys[slot] = v.keys;
+            data_.scales[slot] = q.scale;
+        } else {
+            slot = data_.rows.size();
+            data_.rows.push_back(v.row);
+            data_.times.push_back(v.captured_at);
+            data_.keys.push_back(v.keys);
+            data_.scales.push_back(q.scale);
+            data_.codes.resize(data_.codes.size() + kEmbeddingDims);
+        }
+        std::copy_n(q.codes, kEmbeddingDims,
+                    data_.codes.begin() + static_cast<std::ptrdiff_t>(slot * kEmbeddingDims));
+    }
+    restore_order();
+}
+
+void VectorIndex::remove(std::span<const std::int64_t> rows) {
+    std::vector<std::int64_t> gone(rows.begin(), rows.end());
+    std::sort(gone.begin(), gone.end());
+    std::unique_lock lock(mutex_);
+    Contents& d = data_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < d.rows.size(); ++i) {
+        if (std::binary_search(gone.begin(), gone.end(), d.rows[i])) {
+            continue;
+        }
+        if (kept != i) {
+            d.rows[kept] = d.rows[i];
+            d.times[kept] = d.times[i];
+            d.keys[kept] = d.keys[i];
+            d.scales[kept] = d.scales[i];
+            std::copy_n(d.codes.begin() + static_cast<std::ptrdiff_t>(i * kEmbeddingDims),
+                        kEmbeddingDims,
+                        d.codes.begin() + static_cast<std::ptrdiff_t>(kept * kEmbeddingDims));
+        }
+        ++kept;
+    }
+    d.rows.resize(kept);
+    d.times.resize(kept);
+    d.keys.resize(kept);
+    d.scales.resize(kept);
+    d.codes.resize(kept * kEmbeddingDims);
+    restore_order();
+}
+
+void VectorIndex::clear() {
+    std::unique_lock lock(mutex_);
+    data_ = {};
+    by_row_.clear();
 }
 
 std::optional<float> VectorIndex::score(std::int64_t row, const Embedding& query) const {
-    const float* stored = vector_of(row);
-    if (stored == nullptr) {
+    const auto stored = exact_(row);
+    if (!stored) {
         return std::nullopt;
     }
-    return dot(stored, query.data());
+    return dot(*stored, query);
 }
 
-VectorScan VectorIndex::scan_slice(const float* query, std::size_t begin, std::size_t end,
-                                   std::size_t count, const TimeWindow& window, float floor,
-                                   std::int64_t excluded) const {
+std::optional<RowKeys> VectorIndex::keys_of(std::int64_t row) const {
+    std::shared_lock lock(mutex_);
+    const auto slot = slot_of(row);
+    return slot ? std::optional(data_.keys[*slot]) : std::nullopt;
+}
+
+std::uint64_t VectorIndex::page_of(std::int64_t row) const {
+    const auto keys = keys_of(row);
+    return keys ? keys->page : static_cast<std::uint64_t>(row);
+}
+
+VectorIndex::Candidates VectorIndex::scan_slice(const QuantisedVector& query, std::size_t begin,
+                                                std::size_t end, std::size_t count, float floor,
+                                                std::int64_t excluded) const {
     BestRows best(count);
-    std::size_t at_least_floor = 0;
+    Candidates out;
+    const float near = floor - kQuantisedSlack;
+    const std::int8_t* codes = data_.codes.data();
     for (std::size_t i = begin; i < end; ++i) {
-        if (!window.contains(times_[i]) || rows_[i] == excluded) {
+        const float score = static_cast<float>(code_dot(query.codes, codes + i * kEmbeddingDims)) *
+                            query.scale * data_.scales[i];
+        if (score < near || data_.rows[i] == excluded) {
             continue;
         }
-        const float score = dot(vectors_.data() + i * kEmbeddingDims, query);
-        if (score >= floor) {
-            ++at_least_floor;
-            best.offer({rows_[i], score});
-        }
+        ++out.near_floor;
+        out.above_floor += score >= floor ? 1 : 0;
+        best.offer({data_.rows[i], score});
     }
-    return {std::move(best).sorted(), at_least_floor};
+    out.best = std::move(best).sorted();
+    return out;
 }
 
 VectorScan VectorIndex::best(const float* query, std::size_t count, const TimeWindow& window,
                              float floor, std::int64_t excluded) const {
-    const std::size_t total = rows_.size();
+    if (count == 0) {
+        return {};
+    }
+    const QuantisedVector quantised = quantise(query);
+    const std::size_t pool = candidates_for(count);
+    std::shared_lock lock(mutex_);
+    // Capture order makes the window one slice.
+    const auto first = std::lower_bound(data_.times.begin(), data_.times.end(), window.start);
+    const auto last = std::upper_bound(first, data_.times.end(), window.end);
+    const auto begin = static_cast<std::size_t>(first - data_.times.begin());
+    const auto end = static_cast<std::size_t>(last - data_.times.begin());
+
     // Splitting a scan only helps while processors are idle: with many searches at once each
     // gets its share of them, so that concurrent searches do not oversubscribe the machine.
     static std::atomic<std::size_t> scanning = 0;
@@ -125,29 +200,75 @@ VectorScan VectorIndex::best(const float* query, std::size_t count, const TimeWi
     } done;
     const std::size_t processors = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t threads = std::clamp<std::size_t>(
-        total / kRowsPerThread, 1,
+        (end - begin) / kRowsPerThread, 1,
         std::min<std::size_t>(kMaxThreads, std::max<std::size_t>(1, processors / running)));
+    Candidates all;
     if (threads == 1) {
-        return scan_slice(query, 0, total, count, window, floor, excluded);
+        all = scan_slice(quantised, begin, end, pool, floor, excluded);
+    } else {
+        std::vector<std::future<Candidates>> parts;
+        const std::size_t step = (end - begin + threads - 1) / threads;
+        for (std::size_t from = begin; from < end; from += step) {
+            const std::size_t to = std::min(end, from + step);
+            parts.push_back(std::async(std::launch::async, [=, this, &quantised] {
+                return scan_slice(quantised, from, to, pool, floor, excluded);
+            }));
+        }
+        BestRows merged(pool);
+        for (auto& part : parts) {
+            Candidates c = part.get();
+            all.near_floor += c.near_floor;
+            all.above_floor += c.above_floor;
+            for (const auto& row : c.best) {
+                merged.offer(row);
+            }
+        }
+        all.best = std::move(merged).sorted();
     }
-    std::vector<std::future<VectorScan>> parts;
-    const std::size_t step = (total + threads - 1) / threads;
-    for (std::size_t begin = 0; begin < total; begin += step) {
-        const std::size_t end = std::min(total, begin + step);
-        parts.push_back(std::async(std::launch::async, [=, this] {
-            return scan_slice(query, begin, end, count, window, floor, excluded);
-        }));
+
+    // The exact cosines decide, and are what the caller reports.
+    std::vector<std::int64_t> rows;
+    rows.reserve(all.best.size());
+    for (const auto& candidate : all.best) {
+        rows.push_back(candidate.row);
     }
-    BestRows merged(count);
-    std::size_t at_least_floor = 0;
-    for (auto& part : parts) {
-        VectorScan scan = part.get();
-        at_least_floor += scan.at_least_floor;
-        for (const auto& row : scan.best) {
-            merged.offer(row);
+    std::sort(rows.begin(), rows.end());  // neighbouring rows share pages of the store
+    BestRows exact(count);
+    std::size_t exact_above = 0;
+    for (const std::int64_t row : rows) {
+        const auto stored = exact_(row);
+        if (!stored) {
+            continue;
+        }
+        const float score = dot(stored->data(), query);
+        if (score >= floor) {
+            ++exact_above;
+            exact.offer({row, score});
         }
     }
-    return {std::move(merged).sorted(), at_least_floor};
+    // Every row that could reach the floor was re-ranked: the exact count is known.
+    const bool all_seen = all.near_floor <= all.best.size();
+    return {std::move(exact).sorted(), all_seen ? exact_above : all.above_floor};
+}
+
+VectorIndex::Contents VectorIndex::contents() const {
+    std::shared_lock lock(mutex_);
+    return data_;
+}
+
+void VectorIndex::read_contents(const std::function<void(const Contents&)>& read) const {
+    std::shared_lock lock(mutex_);
+    read(data_);
+}
+
+bool VectorIndex::assign(Contents contents) {
+    const std::size_t n = contents.rows.size();
+    const bool whole = contents.times.size() == n && contents.keys.size() == n &&
+                       contents.scales.size() == n && contents.codes.size() == n * kEmbeddingDims;
+    std::unique_lock lock(mutex_);
+    data_ = whole ? std::move(contents) : Contents{};
+    restore_order();
+    return whole;
 }
 
 }  // namespace memoryd

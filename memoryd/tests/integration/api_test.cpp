@@ -63,6 +63,11 @@ TEST(Api, RootAndHealthAnswerJson) {
     const json health = body_of(get("/health"));
     EXPECT_EQ(health["status"], "ok");
     EXPECT_GT(health["snapshots"].get<int>(), 100);
+    // What the store takes on disk: the demo's screenshots are part of its database.
+    EXPECT_GT(health["database_bytes"].get<std::uint64_t>(),
+              health["image_bytes"].get<std::uint64_t>());
+    EXPECT_GT(health["image_bytes"].get<std::uint64_t>(), 100'000U);
+    EXPECT_EQ(health["index_bytes"], 0);  // a store in memory keeps no index file
 }
 
 TEST(Api, MeNamesTheOldestSnapshotAndThePriorities) {

@@ -190,6 +190,9 @@ VectorScan VectorIndex::best(const float* query, std::size_t count, const TimeWi
     const auto last = std::upper_bound(first, data_.times.end(), window.end);
     const auto begin = static_cast<std::size_t>(first - data_.times.begin());
     const auto end = static_cast<std::size_t>(last - data_.times.begin());
+    if (exact_scan_) {
+        return exact_best(query, count, begin, end, floor, excluded);
+    }
 
     // Splitting a scan only helps while processors are idle: with many searches at once each
     // gets its share of them, so that concurrent searches do not oversubscribe the machine.
@@ -249,6 +252,21 @@ VectorScan VectorIndex::best(const float* query, std::size_t count, const TimeWi
     // Every row that could reach the floor was re-ranked: the exact count is known.
     const bool all_seen = all.near_floor <= all.best.size();
     return {std::move(exact).sorted(), all_seen ? exact_above : all.above_floor};
+}
+
+VectorScan VectorIndex::exact_best(const float* query, std::size_t count, std::size_t begin,
+                                   std::size_t end, float floor, std::int64_t excluded) const {
+    BestRows best(count);
+    std::size_t above = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto stored = data_.rows[i] == excluded ? std::nullopt : exact_(data_.rows[i]);
+        const float score = stored ? dot(stored->data(), query) : floor - 1;
+        if (score >= floor) {
+            ++above;
+            best.offer({data_.rows[i], score});
+        }
+    }
+    return {std::move(best).sorted(), above};
 }
 
 VectorIndex::Contents VectorIndex::contents() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,10 @@ class VectorIndex {
     VectorScan best(const float* query, std::size_t count, const TimeWindow& window, float floor,
                     std::int64_t excluded = -1) const;
 
+    // Every query scored on the exact vectors of every row instead: slow, and the reference
+    // the quantised scan is measured against (recall, and rankings kept the same).
+    void use_exact_scan(bool exact) { exact_scan_ = exact; }
+
     // The flat contents, capture order, for saving and loading.
     struct Contents {
         std::vector<std::int64_t> rows;
@@ -75,10 +80,13 @@ class VectorIndex {
     };
     Candidates scan_slice(const QuantisedVector& query, std::size_t begin, std::size_t end,
                           std::size_t count, float floor, std::int64_t excluded) const;
+    VectorScan exact_best(const float* query, std::size_t count, std::size_t begin, std::size_t end,
+                          float floor, std::int64_t excluded) const;
     std::optional<std::size_t> slot_of(std::int64_t row) const;
     void restore_order();
 
     ExactVectorSource exact_;
+    std::atomic<bool> exact_scan_ = false;
     mutable std::shared_mutex mutex_;
     Contents data_;
     std::vector<std::uint32_t> by_row_;  // slots in ascending row order

@@ -175,6 +175,7 @@ void prepare_schema(sqlite::Database& db, const ProgressLine& progress) {
         db.execute("ALTER TABLE snapshots ADD COLUMN text TEXT NOT NULL DEFAULT ''");
         db.execute("DROP TRIGGER IF EXISTS snapshots_fts_delete");
         db.execute("DROP TABLE IF EXISTS snapshots_fts");
+        db.execute(kTables);  // whatever tables it lacked
         db.execute(kImports);
         create_keyword_index(db);
         db.execute("INSERT INTO snapshots_fts(snapshots_fts) VALUES ('rebuild')");

@@ -1,8 +1,18 @@
-// `make bench`: latency of /search over 100 000 stored snapshots, measured over loopback HTTP
-// against the real server, with the mix of searches the interface sends.
-#include <algorithm>
-#include <chrono>
+// `make bench`: memoryd at a recorder's density, 100 000 and 1 000 000 moments (a year). For each
+// size: what loading the store and its indexes costs, bytes per moment, start-up of the
+// existing store, resident memory, latency of every endpoint the interface uses over loopback
+// HTTP against the real memoryd process (each request beside a /health request as its floor),
+// the vector index's recall against the exact scan, and searches while freed space is given
+// back. The sizes stand side by side at the end, the year's aims beside them.
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -10,39 +20,33 @@
 #include <vector>
 
 #include <httplib.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "bulk_store.hpp"
 #include "demo/demo_data.hpp"
 #include "engine/search.hpp"
 #include "engine/store.hpp"
+#include "engine/text.hpp"
+#include "figures.hpp"
 #include "http/listener.hpp"
 #include "http/server.hpp"
+#include "integration/service_fixture.hpp"
 #include "judged/metrics.hpp"
+#include "recall.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace memoryd::bench;
+namespace fs = std::filesystem;
 
-constexpr std::size_t kSnapshots = 100'000;
-constexpr int kRounds = 30;  // every query this many times
-constexpr double kTargetMedianMs = 20.0;
+constexpr std::size_t kDefaultSnapshots = 100'000;
+constexpr std::size_t kMinSnapshots = 1'000;
+constexpr std::size_t kMaxSnapshots = 5'000'000;
+constexpr std::size_t kSearchesBeforeMemory = 1'000;
 
 struct Query {
-    const char* kind;
+    std::string kind;
     std::string path;
 };
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
-}
 
 std::vector<Query> queries(memoryd::Millis now) {
     std::vector<Query> out;
@@ -182,26 +186,31 @@ void print_quality() {
     std::printf("  %s\n\n", describe(similar_figures(demo)).c_str());
 }
 
-// The resident memory of this process (the server's own), in MB.
-double resident_mb() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    double kb = 0;
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmRSS: %lf", &kb) == 1) {
-            break;
+// Resident memory of a process in MiB: all of it, and the part that is file pages.
+struct Resident {
+    double total = 0;
+    double file = 0;
+};
+
+Resident resident_of(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    Resident r;
+    std::string key;
+    double kib = 0;
+    std::string unit;
+    while (status >> key) {
+        if (key == "VmRSS:" || key == "RssFile:") {
+            status >> kib >> unit;
+            (key == "VmRSS:" ? r.total : r.file) = kib / 1024;
         }
     }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return kb / 1024;
+    return r;
 }
 
 // /health beside 990 clients that each ask for the largest range answer and read none of
 // it, against /health alone in the same run, in interleaved rounds; and the memory the
-// waiting answers hold.
-std::size_t slow_readers(int port) {
+// waiting answers hold (the server's resident memory).
+std::size_t slow_readers(int port, pid_t server) {
     constexpr int kSlow = 990;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -217,7 +226,7 @@ std::size_t slow_readers(int port) {
     std::size_t failures = 0;
     std::vector<double> alone;
     std::vector<double> beside;
-    const double rss_before = resident_mb();
+    const double rss_before = resident_of(server).total;
     double rss_peak = rss_before;
     const std::string request =
         "GET /snapshots/range?k=1000&include_image=1 HTTP/1.1\r\nHost: "
@@ -237,7 +246,7 @@ std::size_t slow_readers(int port) {
         }
         for (int i = 0; i < 30; ++i) {
             failures += health_ms(beside) ? 0 : 1;
-            rss_peak = std::max(rss_peak, resident_mb());
+            rss_peak = std::max(rss_peak, resident_of(server).total);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         for (const int fd : slow) {
@@ -259,83 +268,353 @@ std::size_t slow_readers(int port) {
                 percentile(beside, 0.99) / percentile(alone, 0.99), worst,
                 worst < 100 ? "met" : "MISSED");
     std::printf("resident memory: %.0f MB before, %.0f MB at most beside them, %.0f MB after\n",
-                rss_before, rss_peak, resident_mb());
+                rss_before, rss_peak, resident_of(server).total);
     return failures;
+}
+
+using memoryd::testing_support::RunningService;
+
+std::unique_ptr<RunningService> start_service(const std::string& db, double& ms) {
+    const auto started = Clock::now();
+    auto service = std::make_unique<RunningService>(std::vector<std::string>{"--db", db});
+    ms = ms_since(started);
+    return service;
+}
+
+// Requests `paths` in turn, each followed by /health as its floor; their times by kind.
+struct Timed {
+    std::map<std::string, std::vector<double>> by_kind;
+    std::vector<double> health;
+    std::size_t failures = 0;
+};
+
+void timed_round(httplib::Client& client, const std::vector<Query>& paths, Timed& out) {
+    for (const auto& q : paths) {
+        for (const bool floor : {false, true}) {
+            const auto started = Clock::now();
+            const auto result = client.Get(floor ? "/health" : q.path);
+            const double ms = ms_since(started);
+            if (!result || result->status != 200) {
+                ++out.failures;
+                continue;
+            }
+            (floor ? out.health : out.by_kind[q.kind]).push_back(ms);
+        }
+    }
+}
+
+std::vector<Query> range_queries(memoryd::Millis now) {
+    std::vector<Query> out;
+    for (const int days : {7, 30}) {
+        for (const int k : {10, 100, 1000}) {
+            const std::string window =
+                "start_date=" + std::to_string(now - days * memoryd::kMillisPerDay) +
+                "&end_date=" + std::to_string(now);
+            out.push_back(
+                {"/snapshots/range " + std::to_string(days) + " days, k " + std::to_string(k),
+                 "/snapshots/range?" + window + "&k=" + std::to_string(k) + "&include_image=true"});
+        }
+    }
+    return out;
+}
+
+std::vector<memoryd::Embedding> recall_queries(memoryd::Store& store,
+                                               const std::vector<Query>& searches,
+                                               const std::vector<std::string>& ids,
+                                               std::vector<memoryd::Embedding>& snapshots) {
+    std::vector<memoryd::Embedding> texts;
+    for (const auto& q : searches) {
+        if (q.kind == "goal:") {
+            continue;
+        }
+        std::string text = q.path.substr(q.path.find("q=") + 2);
+        text = text.substr(0, text.find('&'));
+        std::replace(text.begin(), text.end(), '+', ' ');
+        texts.push_back(memoryd::embed_text(text));
+    }
+    for (const auto& id : ids) {
+        if (const auto s = store.snapshot(id)) {
+            if (const auto v = store.vector(s->row)) {
+                snapshots.push_back(*v);
+            }
+        }
+    }
+    return texts;
+}
+
+// Removes the oldest one percent of the moments, then gives their space back in steps while
+// searches go on, beside the same searches with nothing else running.
+void vacuum_figures(const std::string& db, std::size_t size, const std::vector<Query>& searches,
+                    Figures& figures) {
+    auto store = memoryd::Store::open(db);
+    memoryd::SearchEngine search(*store);
+    memoryd::HttpServer server(*store, search, false);
+    const auto port = server.bind("127.0.0.1", 0);
+    if (!port) {
+        return;
+    }
+    std::thread serving([&] { server.serve(); });
+    auto started = Clock::now();
+    std::size_t removed = 0;
+    for (std::size_t left = size / 100; left > 0;) {
+        const auto rows = store->rows_before(std::numeric_limits<memoryd::Millis>::max(),
+                                             std::min<std::size_t>(500, left));
+        removed += store->remove(rows);
+        left -= std::min<std::size_t>(500, left);
+    }
+    const double remove_s = ms_since(started) / 1000;
+    figures.set("pruning: oldest 1 % removed, snapshots/s", size, double(removed) / remove_s);
+
+    httplib::Client client("127.0.0.1", *port);
+    client.set_keep_alive(true);
+    Timed idle;
+    Timed during;
+    std::atomic<bool> vacuuming = false;
+    std::size_t free_pages = 1;
+    double reclaim_ms = 0;
+    for (int round = 0; round < 6 && free_pages > 0; ++round) {
+        timed_round(client, searches, idle);
+        vacuuming = true;
+        std::thread reclaiming([&] {
+            const auto begun = Clock::now();
+            // Small steps: each is one short write transaction, and readers never wait (WAL).
+            for (int step = 0; step < 40 && free_pages > 0; ++step) {
+                free_pages = store->reclaim_free_pages(256);
+            }
+            reclaim_ms += ms_since(begun);
+            vacuuming = false;
+        });
+        while (vacuuming) {
+            timed_round(client, searches, during);
+        }
+        reclaiming.join();
+    }
+    figures.set("free pages given back, ms (in steps of 256)", size, reclaim_ms);
+    std::vector<double> idle_all;
+    std::vector<double> during_all;
+    for (auto& [kind, ms] : idle.by_kind) {
+        idle_all.insert(idle_all.end(), ms.begin(), ms.end());
+    }
+    for (auto& [kind, ms] : during.by_kind) {
+        during_all.insert(during_all.end(), ms.begin(), ms.end());
+    }
+    figures.latency("/search while free pages go back,", size, during_all);
+    figures.latency("/search beside it, nothing else running,", size, idle_all);
+    figures.set("  ratio of the p95s", size,
+                percentile(during_all, 0.95) / std::max(1e-9, percentile(idle_all, 0.95)));
+    server.stop();
+    serving.join();
+}
+
+void measure(std::size_t size, const fs::path& dir, bool with_load_table, Figures& f) {
+    const std::string db = (dir / ("store-" + std::to_string(size) + ".db")).string();
+    const memoryd::Millis now = memoryd::now_millis();
+    std::printf("\n== %zu snapshots: loading %s\n", size, db.c_str());
+    std::fflush(stdout);
+    BulkLoad load;
+    {
+        auto store = memoryd::Store::open(db);
+        memoryd::SearchEngine search(*store);
+        load = load_bulk(*store, size, now);
+        f.set("text generated (not ingest), s", size, load.generate_seconds);
+        f.set("ingest: store + keyword index + vector index, s", size, load.ingest_seconds);
+        f.set("ingest, snapshots/s", size, double(size) / load.ingest_seconds);
+        auto started = Clock::now();
+        store->optimize_keyword_index();
+        f.set("keyword index merged into one segment, s", size, ms_since(started) / 1000);
+        started = Clock::now();
+        search.save_index();
+        f.set("vector index saved, s", size, ms_since(started) / 1000);
+        started = Clock::now();
+        fs::remove(store->index_path());
+        {
+            memoryd::StoredVectorIndex rebuilt(*store);
+        }
+        f.set("vector index made from the store (no saved one), s", size, ms_since(started) / 1000);
+
+        std::vector<memoryd::Embedding> snapshots;
+        const auto texts = recall_queries(*store, queries(now), load.snapshot_ids, snapshots);
+        const Recall text_recall = recall_at_30(*store, search.vector_index(), texts);
+        const Recall snapshot_recall = recall_at_30(*store, search.vector_index(), snapshots);
+        f.set("recall@30 vs exact scan, search texts", size, text_recall.at_30);
+        f.set("recall@30 vs exact scan, snapshots (similar)", size, snapshot_recall.at_30);
+        f.set("quantised top-30 in process, median ms", size, snapshot_recall.quantised_ms);
+
+        const memoryd::DiskUse disk = store->disk_use();
+        f.set("database bytes per snapshot (WAL included)", size,
+              double(disk.database) / double(size));
+        f.set("vector index file bytes per snapshot", size, double(disk.index) / double(size));
+    }
+
+    // Start-up: the existing store beside an empty one, A B B A.
+    const std::string empty = (dir / ("empty-" + std::to_string(size) + ".db")).string();
+    std::vector<double> existing_ms;
+    std::vector<double> empty_ms;
+    for (const bool existing : {true, false, false, true}) {
+        double ms = 0;
+        auto service = start_service(existing ? db : empty, ms);
+        (existing ? existing_ms : empty_ms).push_back(ms);
+        service->stop(SIGTERM, 60);
+    }
+    f.set("start-up of the existing store, ms (median of 2)", size, percentile(existing_ms, 0.5));
+    f.set("  floor: start-up of an empty store, ms", size, percentile(empty_ms, 0.5));
+
+    double ms = 0;
+    auto service = start_service(db, ms);
+    const Resident at_start = resident_of(service->pid());
+    f.set("memoryd RSS after start, MiB", size, at_start.total);
+    httplib::Client client("127.0.0.1", service->port());
+    client.set_keep_alive(true);
+    client.set_read_timeout(60);
+
+    std::vector<Query> similar;
+    for (const auto& id : load.snapshot_ids) {
+        similar.push_back({"/search/similar", "/search/similar?snapshot_id=" + id + "&k=10"});
+    }
+    std::vector<Query> episodes;
+    for (const auto& id : load.episode_ids) {
+        episodes.push_back({"/episodes/{id}", "/episodes/" + id});
+    }
+    const auto searches = queries(now);
+    const auto ranges = range_queries(now);
+    Timed warm;
+    for (const std::vector<Query>* mix :
+         {&searches, &ranges, &std::as_const(similar), &std::as_const(episodes)}) {
+        timed_round(client, *mix, warm);
+    }
+    Timed timed;
+    std::size_t searched = 0;
+    double rss_after = 0;
+    double rss_file = 0;
+    for (int round = 0; searched < kSearchesBeforeMemory || round < 4; ++round) {
+        timed_round(client, searches, timed);
+        searched += searches.size();
+        if (round % 8 == 0) {
+            timed_round(client, similar, timed);
+            timed_round(client, episodes, timed);
+        }
+        if (round % 4 == 0) {
+            timed_round(client, ranges, timed);
+        }
+        if (searched >= kSearchesBeforeMemory && rss_after == 0) {
+            const Resident r = resident_of(service->pid());
+            rss_after = r.total;
+            rss_file = r.file;
+        }
+    }
+    f.set("memoryd RSS after 1 000 searches, MiB", size, rss_after);
+    f.set("  of which file pages (mapped database), MiB", size, rss_file);
+    for (const auto& [kind, ms_list] : timed.by_kind) {
+        f.latency(kind.starts_with("/") ? kind : "/search " + kind, size, ms_list);
+    }
+    std::vector<double> all_searches;
+    for (const auto& [kind, ms_list] : timed.by_kind) {
+        if (!kind.starts_with("/")) {
+            all_searches.insert(all_searches.end(), ms_list.begin(), ms_list.end());
+        }
+    }
+    f.latency("/search, every kind", size, all_searches);
+    f.latency("  floor: /health beside each request", size, timed.health);
+    f.set("failed requests", size, double(timed.failures));
+    if (with_load_table) {
+        f.set(
+            "failed requests", size,
+            f.get("failed requests", size) + double(concurrency_table(service->port(), searches) +
+                                                    slow_readers(service->port(), service->pid())));
+    }
+    service->stop(SIGTERM, 60);
+    vacuum_figures(db, size, searches, f);
+}
+
+std::optional<std::size_t> snapshot_count(std::string_view text) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+        value < kMinSnapshots || value > kMaxSnapshots) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void print_aims(const Figures& f, std::size_t size) {
+    struct Aim {
+        const char* what;
+        std::string row;
+        double bound;
+        bool at_most;
+    };
+    const std::vector<Aim> aims = {
+        {"/search median <= 20 ms", "/search, every kind median ms", 20, true},
+        {"/search p95 <= 50 ms", "/search, every kind p95 ms", 50, true},
+        {"/search/similar median <= 20 ms", "/search/similar median ms", 20, true},
+        {"/snapshots/range 7 days k 10 median <= 10 ms", "/snapshots/range 7 days, k 10 median ms",
+         10, true},
+        {"/snapshots/range 30 days k 1000 median <= 10 ms",
+         "/snapshots/range 30 days, k 1000 median ms", 10, true},
+        {"start-up of an existing store <= 2 s", "start-up of the existing store, ms (median of 2)",
+         2000, true},
+        {"RSS <= 400 MiB", "memoryd RSS after 1 000 searches, MiB", 400, true},
+        {"ingest >= 1 000 snapshots/s", "ingest, snapshots/s", 1000, false},
+        {"<= 4 KB per snapshot in the database", "database bytes per snapshot (WAL included)", 4096,
+         true},
+        {"recall@30 >= 0.95 (search texts)", "recall@30 vs exact scan, search texts", 0.95, false},
+        {"recall@30 >= 0.95 (snapshots)", "recall@30 vs exact scan, snapshots (similar)", 0.95,
+         false},
+    };
+    std::printf("\naims at %zu snapshots\n", size);
+    for (const auto& aim : aims) {
+        const double v = f.get(aim.row, size);
+        const bool met = aim.at_most ? v <= aim.bound : v >= aim.bound;
+        std::printf("  %-44s %10.3g  %s\n", aim.what, v, met ? "met" : "MISSED");
+    }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<std::size_t> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::optional<std::string_view> value;
+        if (arg == "--snapshots" && i + 1 < argc) {
+            value = argv[++i];
+        } else if (arg.starts_with("--snapshots=")) {
+            value = arg.substr(arg.find('=') + 1);
+        }
+        const auto count = value ? snapshot_count(*value) : std::nullopt;
+        if (!count) {
+            std::fprintf(stderr,
+                         "memoryd_search_bench: %s: --snapshots needs a whole number from %zu to "
+                         "%zu (it may be given more than once)\n",
+                         value ? std::string(*value).c_str() : std::string(arg).c_str(),
+                         kMinSnapshots, kMaxSnapshots);
+            return 2;
+        }
+        sizes.push_back(*count);
+    }
+    if (sizes.empty()) {
+        sizes.push_back(kDefaultSnapshots);
+    }
     print_quality();
-    const memoryd::Millis now = memoryd::now_millis();
-    auto start = Clock::now();
-    const memoryd::Dataset data = memoryd::make_bulk_dataset(now, kSnapshots);
-    const double generate_ms = ms_since(start);
-    start = Clock::now();
-    auto store = memoryd::Store::open(":memory:");
-    store->add(data);
-    const double store_ms = ms_since(start);
-    start = Clock::now();
-    memoryd::SearchEngine search(*store);
-    const double index_ms = ms_since(start);
-
-    memoryd::HttpServer server(*store, search, false);
-    const auto port = server.bind("127.0.0.1", 0);
-    if (!port) {
-        std::fprintf(stderr, "bench: %s\n", port.error().c_str());
-        return 1;
-    }
-    std::thread serving([&] { server.serve(); });
-
-    httplib::Client client("127.0.0.1", *port);
-    client.set_keep_alive(true);
-    const auto mix = queries(now);
-    for (const auto& q : mix) {  // warm the caches once
-        client.Get(q.path);
-    }
-    std::map<std::string, std::vector<double>> by_kind;
-    std::vector<double> all;
-    std::size_t failures = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        for (const auto& q : mix) {
-            const auto t = Clock::now();
-            const auto result = client.Get(q.path);
-            const double ms = ms_since(t);
-            if (!result || result->status != 200) {
-                ++failures;
-                continue;
-            }
-            by_kind[q.kind].push_back(ms);
-            all.push_back(ms);
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path dir =
+        fs::path(tmp != nullptr ? tmp : "/tmp") / ("memoryd-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Figures figures;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        measure(sizes[i], dir, i == 0, figures);
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            fs::remove(entry.path());
         }
     }
-    const std::size_t load_failures = concurrency_table(*port, mix) + slow_readers(*port);
-    server.stop();
-    serving.join();
-    failures += load_failures;
-
-    std::printf(
-        "\nmemoryd /search over %zu snapshots, loopback HTTP, k=30, %d rounds of %zu queries\n",
-        store->overview().snapshots, kRounds, mix.size());
-    std::printf("setup: generate %.0f ms, store + keyword index %.0f ms, vector index %.0f ms\n\n",
-                generate_ms, store_ms, index_ms);
-    std::printf("| %-18s | %8s | %9s | %9s | %9s |\n", "searches", "requests", "median ms",
-                "p95 ms", "max ms");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(10, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str());
-    const auto row = [](const std::string& name, const std::vector<double>& ms) {
-        std::printf("| %-18s | %8zu | %9.2f | %9.2f | %9.2f |\n", name.c_str(), ms.size(),
-                    percentile(ms, 0.5), percentile(ms, 0.95),
-                    *std::max_element(ms.begin(), ms.end()));
-    };
-    for (const auto& [kind, ms] : by_kind) {
-        row(kind, ms);
+    fs::remove_all(dir);
+    std::printf("\nmemoryd at a recorder's density (a moment every %.1f s), loopback HTTP\n\n",
+                double(kMillisPerMoment) / 1000);
+    figures.print(sizes);
+    print_aims(figures, sizes.back());
+    std::size_t failures = 0;
+    for (const auto size : sizes) {
+        failures += static_cast<std::size_t>(figures.get("failed requests", size));
     }
-    row("all", all);
-    const double median = percentile(all, 0.5);
-    std::printf("\nmedian %.2f ms against a target of %.0f ms: %s%s\n", median, kTargetMedianMs,
-                median < kTargetMedianMs ? "met" : "MISSED",
-                failures ? (", " + std::to_string(failures) + " failed requests").c_str() : "");
     return failures == 0 ? 0 : 1;
 }

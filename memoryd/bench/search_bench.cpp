@@ -212,10 +212,6 @@ Resident resident_of(pid_t pid) {
 // waiting answers hold (the server's resident memory).
 std::size_t slow_readers(int port, pid_t server) {
     constexpr int kSlow = 990;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
     httplib::Client probe("127.0.0.1", port);
     const auto health_ms = [&](std::vector<double>& into) {
         const auto t = Clock::now();
@@ -517,10 +513,11 @@ void measure(std::size_t size, const fs::path& dir, bool with_load_table, Figure
     f.latency("  floor: /health beside each request", size, timed.health);
     f.set("failed requests", size, double(timed.failures));
     if (with_load_table) {
-        f.set(
-            "failed requests", size,
-            f.get("failed requests", size) + double(concurrency_table(service->port(), searches) +
-                                                    slow_readers(service->port(), service->pid())));
+        // Their waits are bounded by the client's time limit: failures here say the machine was
+        // too busy to answer within it, and are counted apart.
+        f.set("failed requests under load (the tables above)", size,
+              double(concurrency_table(service->port(), searches) +
+                     slow_readers(service->port(), service->pid())));
     }
     service->stop(SIGTERM, 60);
     vacuum_figures(db, size, searches, f);
@@ -595,6 +592,11 @@ int main(int argc, char** argv) {
     if (sizes.empty()) {
         sizes.push_back(kDefaultSnapshots);
     }
+    // Room for a thousand connections, here and in the memoryd processes started from here.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
     print_quality();
     const char* tmp = std::getenv("TMPDIR");
     const fs::path dir =

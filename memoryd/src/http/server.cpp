@@ -116,15 +116,17 @@ class HttpServer::Impl {
         }
         raise_file_limit();
         pool = std::make_unique<WorkerPool>(limits.workers);
+        // The logger comes first so that even the library's first words reach it.
         daemon = MHD_start_daemon(
             MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0,
-            nullptr, nullptr, &on_request, this, MHD_OPTION_LISTEN_SOCKET, listener,
-            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.max_connections) + kCapSlack,
+            nullptr, nullptr, &on_request, this, MHD_OPTION_EXTERNAL_LOGGER, &on_library_message,
+            this, MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_CONNECTION_LIMIT,
+            static_cast<unsigned>(limits.max_connections) + kCapSlack,
             MHD_OPTION_CONNECTION_TIMEOUT, limits.timeout_seconds,
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connection_memory,
             MHD_OPTION_URI_LOG_CALLBACK, &on_request_line, this, MHD_OPTION_NOTIFY_COMPLETED,
             &on_completed, this, MHD_OPTION_NOTIFY_CONNECTION, &on_connection, this,
-            MHD_OPTION_EXTERNAL_LOGGER, &on_library_message, this, MHD_OPTION_END);
+            MHD_OPTION_END);
         if (daemon == nullptr) {
             std::cerr << "memoryd: the HTTP library did not start" << std::endl;
             pool->stop();

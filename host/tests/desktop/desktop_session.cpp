@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -57,14 +58,48 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
 
 }  // namespace
 
-bool wait_until(const std::function<bool()>& ready, Clock::duration timeout) {
-    const auto deadline = Clock::now() + timeout;
+namespace {
+
+std::optional<Clock::time_point> current_flow_deadline;
+
+bool poll_until(const std::function<bool()>& ready, Clock::time_point deadline) {
     while (true) {
         if (ready())
             return true;
         if (Clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(20ms);
+    }
+}
+
+}  // namespace
+
+void begin_flow(Clock::duration limit) {
+    current_flow_deadline = Clock::now() + limit;
+}
+
+Clock::time_point flow_deadline() {
+    if (!current_flow_deadline)
+        begin_flow();
+    return *current_flow_deadline;
+}
+
+bool wait_until(const std::function<bool()>& ready) {
+    return poll_until(ready, flow_deadline());
+}
+
+bool wait_until(const std::function<bool()>& ready, Clock::duration timeout) {
+    return poll_until(ready, Clock::now() + timeout);
+}
+
+bool repeat_until(const std::function<void()>& act, const std::function<bool()>& done) {
+    const auto deadline = flow_deadline();
+    for (Clock::duration attempt = 250ms;; attempt = std::min<Clock::duration>(attempt * 2, 4s)) {
+        act();
+        if (poll_until(done, std::min(Clock::now() + attempt, deadline)))
+            return true;
+        if (Clock::now() > deadline)
+            return false;
     }
 }
 
@@ -125,6 +160,12 @@ bool Child::running() {
     return true;
 }
 
+std::optional<int> Child::wait_exit() {
+    if (!wait_until([&] { return !running(); }))
+        return std::nullopt;
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
+}
+
 std::optional<int> Child::wait_exit(Clock::duration timeout) {
     if (!wait_until([&] { return !running(); }, timeout))
         return std::nullopt;
@@ -176,7 +217,7 @@ void XSession::wait_for_window_manager() {
         XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, probe, StructureNotifyMask);
     bool mapped = false;
-    const auto deadline = Clock::now() + 15s;
+    const auto deadline = flow_deadline();
     while (!mapped && Clock::now() < deadline) {
         XMapWindow(display_, probe);
         XFlush(display_);
@@ -320,6 +361,80 @@ std::optional<unsigned long> XSession::pixel(::Window window, int x, int y) {
     return XGetPixel(image.get(), 0, 0);
 }
 
+std::optional<std::size_t> XSession::still_pixels(::Window window, Geometry area) {
+    auto previous = pixels(window, area);
+    wait_until([&] {
+        std::this_thread::sleep_for(150ms);
+        auto now = pixels(window, area);
+        const bool still = now == previous;
+        previous = std::move(now);
+        return still;
+    });
+    return previous;
+}
+
+std::optional<int> XSession::warmest(::Window window, Geometry area) {
+    auto image = grab(display_, window, area);
+    if (!image)
+        return std::nullopt;
+    // The channels as the visual lays them out (a shift of each mask to its lowest bit).
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0)
+            return 0;
+        while ((mask & 1) == 0) {
+            mask >>= 1;
+            pixel >>= 1;
+        }
+        return static_cast<int>((pixel & mask) * 255 / mask);
+    };
+    int warmest = -255;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const auto value = XGetPixel(image.get(), x, y);
+            warmest = std::max(warmest,
+                               channel(value, image->red_mask) - channel(value, image->blue_mask));
+        }
+    }
+    return warmest;
+}
+
+void XSession::watch_sizes(::Window window) {
+    take_events();
+    std::erase_if(sizes_, [&](const auto& seen) { return seen.first == window; });
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XSelectInput(display_, window, StructureNotifyMask);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+}
+
+std::vector<Size> XSession::sizes_seen(::Window window) {
+    take_events();
+    std::vector<Size> out;
+    for (const auto& [w, size] : sizes_)
+        if (w == window)
+            out.push_back(size);
+    return out;
+}
+
+void XSession::take_events() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == ConfigureNotify) {
+            const auto& configure = event.xconfigure;
+            const Size size{configure.width, configure.height};
+            // The server repeats a size when only the position changes.
+            std::optional<Size> last;
+            for (const auto& [w, seen] : sizes_)
+                if (w == configure.window)
+                    last = seen;
+            if (last != size)
+                sizes_.emplace_back(configure.window, size);
+        }
+    }
+}
+
 std::optional<std::size_t> XSession::pixels(::Window window, Geometry area) {
     auto image = grab(display_, window, area);
     if (!image)
@@ -331,6 +446,28 @@ std::optional<std::size_t> XSession::pixels(::Window window, Geometry area) {
         }
     }
     return digest;
+}
+
+namespace {
+bool grab_refused = false;
+}  // namespace
+
+bool XSession::key_grabbed(const char* keysym, unsigned modifiers) {
+    const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+    const ::Window root = DefaultRootWindow(display_);
+    XSync(display_, False);
+    grab_refused = false;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent* error) {
+        grab_refused |= error->error_code == BadAccess;
+        return 0;
+    });
+    XGrabKey(display_, key, modifiers, root, False, GrabModeAsync, GrabModeAsync);
+    XSync(display_, False);
+    if (!grab_refused)
+        XUngrabKey(display_, key, modifiers, root);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    return grab_refused;
 }
 
 std::vector<::Window> XSession::find(const std::string& wanted_class,
@@ -353,6 +490,13 @@ std::vector<::Window> XSession::find(const std::string& wanted_class,
         return found != 0 || !child.running();
     });
     return found;
+}
+
+std::string describe(const std::optional<Geometry>& geometry) {
+    if (!geometry)
+        return "none";
+    return std::to_string(geometry->width) + "x" + std::to_string(geometry->height) + "+" +
+           std::to_string(geometry->x) + "+" + std::to_string(geometry->y);
 }
 
 IsolatedHome::IsolatedHome() {
@@ -381,6 +525,24 @@ std::vector<std::string> IsolatedHome::env() const {
 void IsolatedHome::write_settings(const std::string& json) const {
     fs::create_directories(data_dir());
     std::ofstream(data_dir() / "settings.json") << json;
+}
+
+bool webkit_helpers_running(const fs::path& home) {
+    const auto marker = "HOME=" + home.string();
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string cmdline;
+        std::getline(std::ifstream(entry.path() / "cmdline"), cmdline, '\0');
+        if (cmdline.find("WebKit") == std::string::npos)
+            continue;
+        std::ifstream env_file(entry.path() / "environ");
+        for (std::string variable; std::getline(env_file, variable, '\0');)
+            if (variable == marker)
+                return true;
+    }
+    return false;
 }
 
 fs::path tavren_binary() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavren::desktop {
@@ -18,8 +19,26 @@ namespace tavren::desktop {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Polls `ready` until it holds or the time is up; true when it held.
-bool wait_until(const std::function<bool()>& ready, Clock::duration timeout = 15s);
+// A flow (one test case) has one generous deadline that all its waits share: a busy machine may
+// slow any step down, and no step's own guess at its length fails the flow. It stays under
+// ctest's limit for a desktop case (180 s), so a flow that fails says which wait it was.
+inline constexpr auto kFlowLimit = 120s;
+
+// Starts a flow's deadline. The desktop tests' main (desktop_test_main.cpp) starts one for each
+// test case; in a program that never starts one, the first wait does.
+void begin_flow(Clock::duration limit = kFlowLimit);
+Clock::time_point flow_deadline();
+
+// Polls `ready` until it holds or the flow's deadline has passed (past it, `ready` is asked
+// once); true when it held. Wait for the state a step needs this way, never sleep and look.
+bool wait_until(const std::function<bool()>& ready);
+// The same until `timeout`: for programs that are no flow, such as the benchmark.
+bool wait_until(const std::function<bool()>& ready, Clock::duration timeout);
+
+// Does `act` until `done` holds, giving each attempt twice the time of the one before (from
+// 250 ms, at most 4 s) to show its effect: for an input the program may miss while it starts,
+// such as a key typed before the page has focused its input. Within the flow's deadline.
+bool repeat_until(const std::function<void()>& act, const std::function<bool()>& done);
 
 // A process with its standard output and error captured to files. Stopped (TERM, then KILL)
 // and reaped when the object goes away, so a failing test leaves nothing running.
@@ -35,8 +54,10 @@ class Child {
     std::string out() const;
     std::string err() const;
     bool running();
-    // Waits for the process to end by itself; its exit status, or nullopt on time-out.
-    std::optional<int> wait_exit(Clock::duration timeout = 10s);
+    // Waits (within the flow's deadline, or `timeout`) for the process to end by itself; its
+    // exit status, or nullopt when it still runs.
+    std::optional<int> wait_exit();
+    std::optional<int> wait_exit(Clock::duration timeout);
     void stop();
 
   private:
@@ -63,6 +84,13 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Geometry&) const = default;
 };
+// For failure messages: "WxH+X+Y", or "none" for a window that cannot be read.
+std::string describe(const std::optional<Geometry>& geometry);
+
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
 
 class XSession {
   public:
@@ -82,16 +110,34 @@ class XSession {
     // A digest of what the window shows in a rectangle (window coordinates): it changes when
     // the drawing there changes. nullopt when the window cannot be read.
     std::optional<std::size_t> pixels(::Window window, Geometry area);
+    // The digest of `area` once it holds still (the same in two readings 150 ms apart), for a
+    // picture to compare with later that is not caught in the middle of a fade. Within the
+    // flow's deadline; the last reading when it never holds still.
+    std::optional<std::size_t> still_pixels(::Window window, Geometry area);
     // One pixel's value (window coordinates); nullopt when the window cannot be read.
     std::optional<unsigned long> pixel(::Window window, int x, int y);
+    // How far red outweighs blue at the warmest pixel of a rectangle (window coordinates), from
+    // -255 to 255: an orange accent shows as a high value, the same accent faded as a lower one.
+    // nullopt when the window cannot be read.
+    std::optional<int> warmest(::Window window, Geometry area);
+    // The sizes the X server has given the window, in order, since `watch_sizes` (its
+    // ConfigureNotify events): a size the window held only for a moment is in it however busy
+    // the machine was while the test looked elsewhere.
+    void watch_sizes(::Window window);
+    std::vector<Size> sizes_seen(::Window window);
+    // Whether another client holds a grab of this key (a keysym name) with exactly these
+    // modifiers on the root window, as a global shortcut does.
+    bool key_grabbed(const char* keysym, unsigned modifiers);
     // The client windows with this class (and, when given, this title).
     std::vector<::Window> find(const std::string& wm_class,
                                std::optional<std::string> title = std::nullopt);
 
   private:
     void wait_for_window_manager();
+    void take_events();
     std::vector<unsigned long> cardinals(::Window window, const char* property, Atom type);
     Display* display_;
+    std::vector<std::pair<::Window, Size>> sizes_;
 };
 
 // Waits until `child` shows a client window of this class and title; 0 when `child` ended
@@ -112,6 +158,11 @@ class IsolatedHome {
   private:
     std::filesystem::path root_;
 };
+
+// True while a WebKit helper process started with this HOME still runs. The network process
+// writes local storage out as it ends, which can be a moment after Tavren itself has exited; a
+// restart before that would read the old contents.
+bool webkit_helpers_running(const std::filesystem::path& home);
 
 // A colour scheme the desktop asks for: GTK's dark theme makes WebKit report a preference for
 // dark, which the pages follow.

@@ -11,8 +11,7 @@ add_executable(tavren-probe "${CMAKE_CURRENT_LIST_DIR}/probe/main.cpp"
 target_link_libraries(tavren-probe PRIVATE tavren_platform_gtk tavren_core cpp-httplib)
 
 add_executable(tavren_foundation_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/foundation_test.cpp")
-target_link_libraries(tavren_foundation_desktop_tests PRIVATE tavren_desktop_session
-                                                              GTest::gtest_main)
+target_link_libraries(tavren_foundation_desktop_tests PRIVATE tavren_desktop_test_main)
 target_compile_definitions(tavren_foundation_desktop_tests PRIVATE
   TAVREN_PROBE_BINARY="$<TARGET_FILE:tavren-probe>")
 add_dependencies(tavren_foundation_desktop_tests tavren tavren-probe)

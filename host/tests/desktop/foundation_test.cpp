@@ -4,8 +4,6 @@
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "desktop_session.hpp"
 
 namespace tavren::desktop {
@@ -42,27 +40,6 @@ int colour_count(::Window window, const fs::path& file) {
     return count.empty() ? 0 : std::stoi(count);
 }
 
-// True while a WebKit helper process started for this private home still runs. The network
-// process writes local storage out as it ends, which can be a moment after Tavren itself has
-// exited; a restart before that would read the old contents.
-bool webkit_helpers_running(const fs::path& home) {
-    const auto marker = "HOME=" + home.string();
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const auto name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::string cmdline, environ;
-        std::getline(std::ifstream(entry.path() / "cmdline"), cmdline, '\0');
-        if (cmdline.find("WebKit") == std::string::npos)
-            continue;
-        std::ifstream env_file(entry.path() / "environ");
-        for (std::string variable; std::getline(env_file, variable, '\0');)
-            if (variable == marker)
-                return true;
-    }
-    return false;
-}
-
 class Desktop : public testing::Test {
   protected:
     // Starts `binary` in the private home and waits for its window titled `title`.
@@ -73,13 +50,13 @@ class Desktop : public testing::Test {
         return found;
     }
 
-    bool printed(const std::string& line, Clock::duration timeout = 15s) {
-        return wait_until([&] { return contains(child_->out(), line + "\n"); }, timeout);
+    bool printed(const std::string& line) {
+        return wait_until([&] { return contains(child_->out(), line + "\n"); });
     }
 
     void close_and_expect_exit_zero(::Window window) {
         close_window(x_, window);
-        EXPECT_EQ(child_->wait_exit(15s), std::optional<int>(0)) << child_->err();
+        EXPECT_EQ(child_->wait_exit(), std::optional<int>(0)) << child_->err();
     }
 
     // Clicks at a point of the window, given as a fraction of its size.

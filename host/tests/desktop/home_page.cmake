@@ -2,8 +2,7 @@
 # schemes. Included from host/CMakeLists.txt; uses tavren_desktop_session (quick_capture.cmake).
 
 add_executable(tavren_home_page_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/home_page_test.cpp")
-target_link_libraries(tavren_home_page_desktop_tests PRIVATE tavren_desktop_session
-                                                             GTest::gtest_main)
+target_link_libraries(tavren_home_page_desktop_tests PRIVATE tavren_desktop_test_main)
 
 foreach(scheme light dark)
   tavren_add_desktop_test(host.desktop.HomePage.${scheme} tavren_home_page_desktop_tests

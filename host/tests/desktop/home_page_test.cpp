@@ -33,15 +33,13 @@ TEST_P(HomePage, MainWindowOpensOnTheRecentMomentsOfTheService) {
     // line has a few), on the theme's background.
     const auto shot = home.root() / "home.png";
     std::string background, thumbnail_colours;
-    const bool filled = wait_until(
-        [&] {
-            screenshot(window, shot);
-            background = image_info(shot, "%[pixel:p{20,600}]");
-            thumbnail_colours = image_info(shot, "%k", kFirstThumbnail);
-            return background == theme.background && !thumbnail_colours.empty() &&
-                   std::stoi(thumbnail_colours) > 32;
-        },
-        30s);
+    const bool filled = wait_until([&] {
+        screenshot(window, shot);
+        background = image_info(shot, "%[pixel:p{20,600}]");
+        thumbnail_colours = image_info(shot, "%k", kFirstThumbnail);
+        return background == theme.background && !thumbnail_colours.empty() &&
+               std::stoi(thumbnail_colours) > 32;
+    });
     const auto kept = fs::current_path() / ("home-" + std::string(theme.name) + ".png");
     std::error_code ignored;
     fs::copy_file(shot, kept, fs::copy_options::overwrite_existing, ignored);

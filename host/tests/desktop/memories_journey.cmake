@@ -3,8 +3,7 @@
 # host/CMakeLists.txt; uses tavren_desktop_session (quick_capture.cmake).
 
 add_executable(tavren_memories_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/memories_journey_test.cpp")
-target_link_libraries(tavren_memories_desktop_tests PRIVATE tavren_desktop_session
-                                                            GTest::gtest_main)
+target_link_libraries(tavren_memories_desktop_tests PRIVATE tavren_desktop_test_main)
 
 foreach(scheme light dark)
   tavren_add_desktop_test(host.desktop.MemoriesJourney.${scheme} tavren_memories_desktop_tests

@@ -3,7 +3,7 @@
 # tavren_desktop_session (quick_capture.cmake) and the pages' memory service.
 
 add_executable(tavren_notes_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/notes_restart_test.cpp")
-target_link_libraries(tavren_notes_desktop_tests PRIVATE tavren_desktop_session GTest::gtest_main)
+target_link_libraries(tavren_notes_desktop_tests PRIVATE tavren_desktop_test_main)
 
 tavren_add_desktop_test(host.desktop.Notes.ANoteWithATableAndAPictureSurvivesARestart
                         tavren_notes_desktop_tests Notes.ANoteWithATableAndAPictureSurvivesARestart

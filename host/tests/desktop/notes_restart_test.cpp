@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "desktop_session.hpp"
+#include "memories_page.hpp"
 #include "memory_service.hpp"
+#include "page_pictures.hpp"
 
 namespace tavren::desktop {
 namespace {
@@ -22,50 +24,76 @@ namespace fs = std::filesystem;
 // The picture: blue with an amber disc, so it is plain to see and to find in a screenshot.
 constexpr const char* kPictureBlue = "#3b82f6";
 
-void pause(Clock::duration time) {
-    std::this_thread::sleep_for(time);
-}
-
+// The main window on a memory's detail. Each step waits for what the page then shows: keys
+// sent together are handled in their order, so a step waits only where the page answers a key
+// after a moment (a panel that opens, a block that is inserted, the focus that follows it).
 class NoteWindow {
   public:
-    NoteWindow(XSession& x, ::Window window) : x_(x), window_(std::to_string(window)) {}
+    NoteWindow(XSession& x, ::Window window, const fs::path& dir)
+        : x_(x), window_(window), pictures_(window, dir), page_(window, pictures_, kSchemes[0]) {}
 
-    void click(int x, int y, Clock::duration settle = 1s) {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y),
-                             "click", "1"}));
-        pause(settle);
-    }
-    void keys(std::initializer_list<const char*> names, Clock::duration settle = 400ms) {
-        for (const char* name : names) {
-            ASSERT_TRUE(xdotool({"key", "--clearmodifiers", name}));
-            pause(150ms);
-        }
-        pause(settle);
-    }
-    void type(const std::string& text) {
-        ASSERT_TRUE(xdotool({"type", "--delay", "30", text}));
-        pause(400ms);
-    }
-    // The page scrolled to its end, where the notes section is.
-    void scroll_to_end() {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", window_, "400", "400"}));
-        for (int i = 0; i < 25; ++i)
-            ASSERT_TRUE(xdotool({"click", "5"}));
-        pause(800ms);
-    }
+    PagePictures& pictures() { return pictures_; }
+
     // Memories, a search, the first result's detail, scrolled down to its notes.
-    void open_first_memory() {
-        click(304, 43, 2s);  // the "Memories" entry of the header
-        click(600, 740);     // the search field in the dock
-        type("code review");
-        keys({"Return"}, 3s);
-        click(600, 200, 3s);  // the first result
-        scroll_to_end();
+    bool open_first_memory() {
+        if (!page_.search("code review") || !page_.open_first_result())
+            return false;
+        return step([&] {
+            xdotool({"mousemove", "--window", std::to_string(window_), "400", "400"});
+            xdotool({"click", "--repeat", "25", "--delay", "20", "5"});
+        });
+    }
+
+    // Does `act` and waits until the page shows something else and holds still.
+    bool step(const std::function<void()>& act) {
+        pictures_.shot();
+        const auto before = pictures_.remember("before-step");
+        act();
+        return pictures_.settles_away_from(before);
+    }
+    bool click(int x, int y) {
+        return step([&] {
+            xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x),
+                     std::to_string(y), "click", "1"});
+        });
+    }
+    static void keys(std::vector<std::string> names) {
+        names.insert(names.begin(), {"key", "--clearmodifiers"});
+        xdotool(names);
+    }
+    static void type(const std::string& text) { xdotool({"type", "--delay", "30", text}); }
+
+    // Waits for a window other than the main one to have the focus (a dialog); None when none
+    // came. Whether the main one has it.
+    ::Window dialog() {
+        ::Window found = None;
+        wait_until([&] {
+            found = x_.active() != window_ ? x_.active() : None;
+            return found != None;
+        });
+        return found;
+    }
+    bool main_active() { return x_.active() == window_; }
+    // Whether a GTK dialog shows its own background (Adwaita's, in the light scheme) at its
+    // foot, and then holds still.
+    bool drawn(::Window dialog) {
+        return wait_until([&] {
+                   const auto at = x_.geometry(dialog);
+                   return at &&
+                          (x_.pixel(dialog, 4, at->height - 4).value_or(0) & 0xffffff) == 0xf6f5f4;
+               }) &&
+               still(dialog);
+    }
+    bool still(::Window dialog) {
+        const auto at = x_.geometry(dialog);
+        return at && x_.still_pixels(dialog, {0, 0, at->width, at->height}).has_value();
     }
 
   private:
     XSession& x_;
-    std::string window_;
+    ::Window window_;
+    PagePictures pictures_;
+    MemoriesPage page_;
 };
 
 // The fraction of a screenshot's pixels that are (nearly) this colour.
@@ -109,58 +137,79 @@ TEST(Notes, ANoteWithATableAndAPictureSurvivesARestart) {
         Child tavren = start_tavren(home, kSchemes[0]);
         const ::Window window = wait_for_window(x, tavren, "com.tavren.app", "Tavren");
         ASSERT_NE(window, 0u) << tavren.err();
-        pause(3s);
-        NoteWindow note(x, window);
-        note.open_first_memory();
-        note.click(406, 629, 2s);  // "Add your first note": the new note takes the keyboard
-        note.type("Trip plan -- booked");
-        note.keys({"Return"});
+        NoteWindow note(x, window, home.root());
+        ASSERT_TRUE(note.open_first_memory())
+            << "no detail; see " << note.pictures().keep("note-detail.png");
+        // "Add your first note": the new note takes the keyboard.
+        ASSERT_TRUE(note.click(406, 629))
+            << "no note; see " << note.pictures().keep("note-added.png");
 
         // Shift+Tab from the note: Delete selection, (Cell background, disabled outside a
         // table), Insert image, Insert table.
-        note.keys({"shift+Tab", "shift+Tab", "shift+Tab", "Return"}, 1s);
-        note.type("Day");
+        ASSERT_TRUE(note.step([&] {
+            note.type("Trip plan -- booked");
+            note.keys({"Return", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
+        })) << "no table; see "
+            << note.pictures().keep("note-table.png");
         // In the table: Delete selection, then Cell background; its panel opens on "None",
         // and "Blue" is the sixth swatch.
-        note.keys({"shift+Tab", "shift+Tab", "Return"}, 800ms);
-        note.keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"}, 800ms);
+        ASSERT_TRUE(note.step([&] {
+            note.type("Day");
+            note.keys({"shift+Tab", "shift+Tab", "Return"});
+        })) << "no colour panel; see "
+            << note.pictures().keep("note-cell-panel.png");
+        ASSERT_TRUE(note.step([&] { note.keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"}); }))
+            << "no blue cell; see " << note.pictures().keep("note-blue-cell.png");
 
         // After the table: an image block, its placeholder reached with Tab, GTK's file chooser.
-        note.keys({"ctrl+End"});
-        note.keys({"shift+Tab", "shift+Tab", "Return"}, 1s);
-        note.keys({"Tab", "Return"}, 2s);
-        note.keys({"ctrl+l"}, 500ms);
+        ASSERT_TRUE(note.step([&] { note.keys({"ctrl+End", "shift+Tab", "shift+Tab", "Return"}); }))
+            << "no image block; see " << note.pictures().keep("note-image-block.png");
+        note.keys({"Tab", "Return"});
+        const ::Window chooser = note.dialog();
+        ASSERT_NE(chooser, None) << "no file chooser";
+        // Ctrl+L opens its location entry once the chooser is drawn; typed before that, the
+        // path would go to its search instead. It looks the typed path up as it comes and may
+        // pass over an Enter until it has: Enter goes once what it shows holds still, and again
+        // while it stays.
+        ASSERT_TRUE(note.drawn(chooser)) << "the file chooser is not drawn";
+        note.keys({"ctrl+l"});
         note.type(picture.string());
-        note.keys({"Return"}, 3s);
+        ASSERT_TRUE(repeat_until(
+            [&] {
+                if (note.still(chooser) && x.active() == chooser)
+                    note.keys({"Return"});
+            },
+            [&] { return note.main_active(); }))
+            << "the file chooser stayed";
 
-        // Saved as it was made: the store holds the note before Tavren is closed.
-        ASSERT_TRUE(wait_until([&] { return storage_holds(home.data_dir(), "Trip plan"); }, 20s))
-            << tavren.err();
-        pause(2s);
+        // Saved as it was made: the store holds the note, picture and all, before Tavren is
+        // closed.
+        ASSERT_TRUE(wait_until([&] {
+            return storage_holds(home.data_dir(), "Trip plan") &&
+                   storage_holds(home.data_dir(), "data:image/png");
+        })) << tavren.err();
         ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window)}));
         ASSERT_TRUE(xdotool({"key", "alt+F4"}));
-        ASSERT_TRUE(tavren.wait_exit(15s)) << tavren.err();
+        ASSERT_TRUE(tavren.wait_exit()) << tavren.err();
     }
-    pause(2s);
+    ASSERT_TRUE(wait_until([&] { return !webkit_helpers_running(home.root() / "home"); }));
 
     Child tavren = start_tavren(home, kSchemes[0]);
     const ::Window window = wait_for_window(x, tavren, "com.tavren.app", "Tavren");
     ASSERT_NE(window, 0u) << tavren.err();
-    pause(3s);
-    NoteWindow note(x, window);
-    note.open_first_memory();
+    NoteWindow note(x, window, home.root());
+    ASSERT_TRUE(note.open_first_memory())
+        << "no detail; see " << note.pictures().keep("note-detail.png");
 
     const auto shot = home.root() / "note.png";
     double blue = 0, tint = 0;
-    const bool shown = wait_until(
-        [&] {
-            screenshot(window, shot);
-            blue = share_of(shot, kPictureBlue);
-            // "Blue" over the white page: rgba(135, 206, 235, 0.2) on #fff.
-            tint = share_of(shot, "#e7f5fb");
-            return blue > 0.02 && tint > 0.002;
-        },
-        20s);
+    const bool shown = wait_until([&] {
+        screenshot(window, shot);
+        blue = share_of(shot, kPictureBlue);
+        // "Blue" over the white page: rgba(135, 206, 235, 0.2) on #fff.
+        tint = share_of(shot, "#e7f5fb");
+        return blue > 0.02 && tint > 0.002;
+    });
     const auto kept = fs::current_path() / "note-after-restart.png";
     std::error_code ignored;
     fs::copy_file(shot, kept, fs::copy_options::overwrite_existing, ignored);

@@ -32,7 +32,7 @@ class QuickCaptureFlow : public testing::Test {
     void start_tavren() {
         tavren_ = std::make_unique<Child>(std::vector<std::string>{tavren_binary().string()},
                                           home_.env(), home_.root(), "tavren");
-        ASSERT_TRUE(wait_until([&] { return !x_.find(own_class, "Tavren").empty(); }, 30s))
+        ASSERT_TRUE(wait_until([&] { return !x_.find(own_class, "Tavren").empty(); }))
             << tavren_->err();
         // The shortcut is registered by the setup step, right after the main window exists.
         ASSERT_TRUE(
@@ -68,31 +68,24 @@ class QuickCaptureFlow : public testing::Test {
         return wait_until([&] { return (x_.pixel(window, 210, 33).value_or(0) & 0xffffff) != 0; });
     }
 
-    // Where the card's buttons are: drawn dimmed while the input is empty.
+    // Where the card's buttons are, in a card without a conversation.
     static constexpr Geometry buttons{300, 10, 114, 46};
+
+    // Whether the buttons in `area` can be pressed. The accent button (the rightmost) is orange
+    // then, and a pale orange at 30 % while the input is empty or busy: red outweighs blue by
+    // about 170 lit and 50 dimmed, in either scheme. A state of the pixels rather than a change
+    // from an earlier picture, which may have been taken while the card was still being drawn.
+    bool buttons_lit(::Window window, Geometry area = buttons) {
+        return x_.warmest(window, area).value_or(0) > 110;
+    }
 
     // The page focuses its input a moment after the card appears; keys typed before that go
     // nowhere. Types "x" until the buttons light up, which shows the input has the focus (and
-    // now holds at least one x). Remembers how the dimmed buttons look.
+    // now holds at least one x).
     bool typing_reaches_input(::Window window) {
-        if (!card_drawn(window))
+        if (!card_drawn(window) || !wait_until([&] { return !buttons_lit(window); }))
             return false;
-        // The card fades in: only once its buttons read the same twice in a row is a change a
-        // sign of typing rather than of the fade.
-        auto previous = x_.pixels(window, buttons);
-        if (!wait_until([&] {
-                std::this_thread::sleep_for(150ms);
-                auto now = x_.pixels(window, buttons);
-                const bool settled = now == previous;
-                previous = std::move(now);
-                return settled;
-            }))
-            return false;
-        dimmed_buttons_ = previous;
-        return wait_until([&] {
-            xdotool({"type", "x"});
-            return wait_until([&] { return x_.pixels(window, buttons) != dimmed_buttons_; }, 300ms);
-        });
+        return repeat_until([&] { xdotool({"type", "x"}); }, [&] { return buttons_lit(window); });
     }
 
     // The quick-capture window: the program's window that is not the titled main window.
@@ -109,6 +102,23 @@ class QuickCaptureFlow : public testing::Test {
         return found;
     }
 
+    // Among the sizes the window took since `watch_sizes`: 98 px tall with the "Saved
+    // successfully" banner, then back to 66 px, where it is now.
+    bool grew_and_shrank(::Window window) {
+        const auto sizes = x_.sizes_seen(window);
+        const auto grown = std::ranges::find(sizes, Size{420, 98});
+        const auto current = x_.geometry(window);
+        return grown != sizes.end() &&
+               std::ranges::find(grown, sizes.end(), Size{420, 66}) != sizes.end() && current &&
+               current->height == 66;
+    }
+    std::string sizes_text(::Window window) {
+        std::string out;
+        for (const auto& size : x_.sizes_seen(window))
+            out += std::to_string(size.width) + "x" + std::to_string(size.height) + " ";
+        return out + "now " + describe(x_.geometry(window));
+    }
+
     bool stacked_above(::Window upper, ::Window lower) {
         auto order = x_.stacking();
         auto up = std::ranges::find(order, upper);
@@ -121,7 +131,6 @@ class QuickCaptureFlow : public testing::Test {
     std::unique_ptr<Child> other_;
     std::unique_ptr<Child> tavren_;
     ::Window other_window_ = None;
-    std::optional<std::size_t> dimmed_buttons_;
 };
 
 TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
@@ -129,8 +138,7 @@ TEST_F(QuickCaptureFlow, OpensCentredOnThePointerAboveOthersAndFocused) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(window, None) << tavren_->err();
     EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{390, 367, 420, 66}; }))
-        << "at " << x_.geometry(window)->x << "," << x_.geometry(window)->y << " size "
-        << x_.geometry(window)->width << "x" << x_.geometry(window)->height;
+        << "at " << describe(x_.geometry(window));
     EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
     EXPECT_TRUE(x_.has_state(window, "_NET_WM_STATE_ABOVE"));
     EXPECT_TRUE(stacked_above(window, other_window_));
@@ -147,19 +155,15 @@ TEST_F(QuickCaptureFlow, CaptureFromTheKeyboardThenEscapeHandsTheFocusBack) {
     ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
     ASSERT_TRUE(xdotool({"type", "hello world"}));
     // "Capture memory" follows the input; with chat mode on, Enter would go to the assistant.
+    x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
-    // The window grows by the "Saved successfully" banner and shrinks back once it is gone.
-    // Watched from the press on, so a busy machine cannot make the test miss the taller phase.
-    int tallest = 0, height = 0;
-    EXPECT_TRUE(wait_until([&] {
-        if (const auto geometry = x_.geometry(window)) {
-            height = geometry->height;
-            tallest = std::max(tallest, height);
-        }
-        return tallest == 98 && height == 66;
-    })) << "tallest "
-        << tallest << ", now " << height;
-    EXPECT_EQ(tavren_->out(), "Capturing memory: hello world\n");
+    // The window grows by the "Saved successfully" banner and shrinks back once it is gone: in
+    // that order among the sizes the X server gave it, so however briefly the banner showed.
+    // How long it shows is the page's own timer, checked in the page's tests.
+    EXPECT_TRUE(wait_until([&] { return grew_and_shrank(window); }))
+        << "sizes: " << sizes_text(window);
+    EXPECT_TRUE(wait_until([&] { return tavren_->out() == "Capturing memory: hello world\n"; }))
+        << tavren_->out();
     // Saved means kept: the capture is in the captures file before the banner shows.
     std::ifstream captures(home_.data_dir() / "captures.jsonl");
     std::string line;
@@ -183,12 +187,19 @@ TEST_F(QuickCaptureFlow, ACaptureThatCannotBeKeptSaysWhyAndSurvivesTheWindow) {
     ASSERT_TRUE(typing_reaches_input(window)) << "typing never reaches the input";
     ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
     ASSERT_TRUE(xdotool({"type", "hello world"}));
+    x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
-    // The reason shows above the input, so the window grows and stays grown.
+    // The reason shows above the input, so the window grows and stays grown: for longer than
+    // a success banner would show, no size it takes after growing is the input row's alone.
     EXPECT_TRUE(wait_until([&] { return x_.geometry(window).value_or(Geometry{}).height > 66; }));
-    std::this_thread::sleep_for(1600ms);  // longer than a success banner would show
+    std::this_thread::sleep_for(1600ms);
+    const auto sizes = x_.sizes_seen(window);
+    const auto grown = std::ranges::find_if(sizes, [](Size size) { return size.height > 66; });
+    EXPECT_TRUE(std::none_of(grown, sizes.end(), [](Size size) { return size.height <= 66; }))
+        << "sizes: " << sizes_text(window);
     EXPECT_GT(x_.geometry(window).value_or(Geometry{}).height, 66);
-    EXPECT_EQ(tavren_->out(), "Capturing memory: hello world\n");
+    EXPECT_TRUE(wait_until([&] { return tavren_->out() == "Capturing memory: hello world\n"; }))
+        << tavren_->out();
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
@@ -224,15 +235,15 @@ TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     ASSERT_NO_FATAL_FAILURE(press_shortcut_at(1000, 700));
     ASSERT_TRUE(xdotool({"key", "Caps_Lock", "Num_Lock"}));
 
-    EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{790, 667, 420, 66}; }));
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{790, 667, 420, 66}; }))
+        << "at " << describe(x_.geometry(window));
     EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
     // The same page, still focused and holding its text: deleting what was typed dims the
     // buttons again. (Holding the shortcut must not count as leaving the window, or the page
     // would close itself.)
-    ASSERT_TRUE(wait_until([&] {
-        xdotool({"key", "ctrl+a", "BackSpace"});
-        return wait_until([&] { return x_.pixels(window, buttons) == dimmed_buttons_; }, 300ms);
-    }));
+    ASSERT_TRUE(buttons_lit(window));
+    ASSERT_TRUE(repeat_until([&] { xdotool({"key", "ctrl+a", "BackSpace"}); },
+                             [&] { return !buttons_lit(window); }));
     EXPECT_EQ(quick_capture_windows(), std::vector<::Window>{window});
 
     // The application in front before the first press is the one that gets the focus back.
@@ -255,23 +266,37 @@ TEST_F(QuickCaptureFlow, ALongConversationNeverTakesTheCardOffTheScreen) {
         geometry = x_.geometry(window);
         return geometry && geometry->y >= 0 && geometry->y + geometry->height <= screen_height;
     };
+    // The input row at the card's foot; with a conversation it is inset a little further.
+    const auto foot = [&] {
+        const int height = geometry ? geometry->height : 66;
+        return Geometry{buttons.x - 16, height - 62, buttons.width + 16, 56};
+    };
+    x_.watch_sizes(window);
     for (int message = 0; message < 7; ++message) {
-        ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
-        ASSERT_TRUE(xdotool({"type", "a thought to talk over"}));
+        // The input is busy while the assistant answers (1.2 s) and takes typing again once
+        // the answer is in: the text has reached it when the buttons light up.
+        ASSERT_TRUE(repeat_until(
+            [&] {
+                xdotool({"key", "ctrl+a"});
+                xdotool({"type", "a thought to talk over"});
+            },
+            [&] { return on_screen() && buttons_lit(window, foot()); }))
+            << "message " << message << ": at " << describe(geometry);
         ASSERT_TRUE(xdotool({"key", "Return"}));
-        // The input waits out the assistant's answer (1.2 s) before it takes more typing.
-        std::this_thread::sleep_for(1600ms);
-        EXPECT_TRUE(wait_until(on_screen, 2s)) << "message " << message << ": at y " << geometry->y
-                                               << ", " << geometry->height << " px tall";
+        // The page takes the message: the input empties and stays busy until the answer.
+        ASSERT_TRUE(wait_until([&] { return on_screen() && !buttons_lit(window, foot()); }))
+            << "message " << message << ": at " << describe(geometry);
+        // Every size the window took on the way stayed within the screen.
+        for (const auto& size : x_.sizes_seen(window))
+            EXPECT_LE(size.height, screen_height) << "message " << message;
     }
     EXPECT_TRUE(wait_until([&] { return on_screen() && geometry->height == screen_height; }))
-        << "at y " << geometry->y << ", " << geometry->height << " px tall";
+        << "at " << describe(geometry);
 
-    // The input row is still drawn at the card's foot and takes typing: its buttons light up.
-    const Geometry foot{buttons.x, screen_height - 56, buttons.width, buttons.height};
-    const auto empty = x_.pixels(window, foot);
-    ASSERT_TRUE(xdotool({"type", "x"}));
-    EXPECT_TRUE(wait_until([&] { return x_.pixels(window, foot) != empty; }));
+    // The input row is still drawn at the card's foot and takes typing once the last answer
+    // is in: its buttons light up.
+    EXPECT_TRUE(
+        repeat_until([&] { xdotool({"type", "x"}); }, [&] { return buttons_lit(window, foot()); }));
 }
 
 TEST_F(QuickCaptureFlow, StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens) {
@@ -282,9 +307,9 @@ TEST_F(QuickCaptureFlow, StoredShortcutThatDoesNotParseIsReportedAndTheMainWindo
                std::string::npos;
     })) << tavren_->err();
 
-    // No shortcut is active: the default one no longer opens anything.
+    // No shortcut is active: nothing holds the default one, so its press opens nothing.
+    EXPECT_FALSE(x_.key_grabbed("n", Mod4Mask | Mod1Mask));
     ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
-    std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(quick_capture_windows().empty());
     EXPECT_TRUE(tavren_->running());
 }
@@ -329,7 +354,12 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
         return true;
     };
 
-    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(600, 400));
+    // The card opens at the middle of the other application's window, all of it (with the
+    // banner) over that window: the window manager places it where it likes.
+    const auto other = x_.geometry(other_window_);
+    ASSERT_TRUE(other);
+    ASSERT_NO_FATAL_FAILURE(
+        press_shortcut_at(other->x + other->width / 2, other->y + other->height / 2));
     const ::Window window = wait_for_quick_capture();
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(typing_reaches_input(window));
@@ -347,7 +377,11 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
                x_.pixel(root, at->x + 210, at->y + 80) == behind;
     })) << "after the banner";
 
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", "392", "369", "click", "1"}));
+    // A press in the margin, just outside the card's corner.
+    const auto at = x_.geometry(window);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at->x + 2),
+                         std::to_string(at->y + 2), "click", "1"}));
     EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
     EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
 }
@@ -359,7 +393,7 @@ TEST_F(QuickCaptureFlow, ASecondStartBringsTheFirstToTheFrontAndEnds) {
     ASSERT_NO_FATAL_FAILURE(bring_other_app_to_front());
 
     Child second({tavren_binary().string()}, home_.env(), home_.root(), "second");
-    EXPECT_EQ(second.wait_exit(15s), 0) << second.err();
+    EXPECT_EQ(second.wait_exit(), 0) << second.err();
     EXPECT_EQ(second.out(), "Tavren is already running: its window comes to the front.\n");
     EXPECT_TRUE(wait_until([&] { return x_.active() == main; })) << "active: " << x_.active();
     EXPECT_EQ(x_.find(own_class, "Tavren"), std::vector<::Window>{main});

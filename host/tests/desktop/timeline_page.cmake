@@ -3,8 +3,7 @@
 # tavren_desktop_session (quick_capture.cmake).
 
 add_executable(tavren_timeline_page_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/timeline_page_test.cpp")
-target_link_libraries(tavren_timeline_page_desktop_tests PRIVATE tavren_desktop_session
-                                                                 GTest::gtest_main)
+target_link_libraries(tavren_timeline_page_desktop_tests PRIVATE tavren_desktop_test_main)
 
 foreach(scheme light dark)
   tavren_add_desktop_test(host.desktop.TimelinePage.${scheme} tavren_timeline_page_desktop_tests

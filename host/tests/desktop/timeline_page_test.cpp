@@ -27,6 +27,11 @@ constexpr const char* kBar = "1040x12+80+379";
 constexpr Geometry kAboveTheBar{80, 200, 1040, 170};
 constexpr Geometry kBarArea{80, 379, 1040, 12};
 constexpr int kMiddleOfTheBar[] = {600, 385};
+// Where a priority's panel opens, below the chips; the left edge of the axis's focus ring (an
+// accent line), left of the earliest dot; the page below the header.
+constexpr Geometry kPanel{640, 120, 560, 220};
+constexpr Geometry kAxisRingLeft{72, 395, 8, 40};
+constexpr Geometry kPage{0, 80, 1160, 620};
 constexpr int kTrailHome[] = {48, 160};
 
 bool move_to(::Window window, const int (&at)[2], bool press = false) {
@@ -60,24 +65,17 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
     const std::string name = "timeline-" + std::string(theme.name);
 
     // The home page is drawn; then the header's Timeline entry, a priority and its button.
-    ASSERT_TRUE(wait_until(
-        [&] {
-            screenshot(window, shot);
-            return image_info(shot, "%[pixel:p{20,600}]") == theme.background;
-        },
-        30s))
-        << tavren.err();
+    ASSERT_TRUE(wait_until([&] {
+        screenshot(window, shot);
+        return image_info(shot, "%[pixel:p{20,600}]") == theme.background;
+    })) << tavren.err();
     // A click while the page is still settling may go nowhere, so it is tried again.
-    bool timeline = false;
-    for (int attempt = 0; attempt < 3 && !timeline; ++attempt) {
-        click(window, kTimelineLink);
-        timeline = wait_until(
-            [&] {
-                screenshot(window, shot);
-                return image_info(shot, kFirstChipDot) == kFirstChipGreen;
-            },
-            5s);
-    }
+    const bool timeline =
+        repeat_until([&] { click(window, kTimelineLink); },
+                     [&] {
+                         screenshot(window, shot);
+                         return image_info(shot, kFirstChipDot) == kFirstChipGreen;
+                     });
     keep(shot, name + "-empty.png");
     ASSERT_TRUE(timeline) << "no priorities drawn; see " << name << "-empty.png\n" << tavren.err();
     const auto bar_colours = [&] {
@@ -86,23 +84,28 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
         return colours.empty() ? 0 : std::stoi(colours);
     };
     const int empty_bar = bar_colours();
+    // The panel opens below the chip with the focus on its button, set as it is drawn.
+    const auto no_panel = x.still_pixels(window, kPanel);
     click(window, kLearningChip);
-    ASSERT_TRUE(xdotool({"sleep", "0.3", "key", "Return"}));  // the panel's button has the focus
+    ASSERT_TRUE(wait_until([&] { return x.pixels(window, kPanel) != no_panel; }))
+        << "no panel below the chip";
+    ASSERT_TRUE(xdotool({"key", "Return"}));
 
     // Filled: the dots in many shades of the accent where the bar was one colour.
-    const bool filled = wait_until([&] { return bar_colours() > empty_bar + 8; }, 30s);
+    const bool filled = wait_until([&] { return bar_colours() > empty_bar + 8; });
     keep(shot, name + "-filled.png");
     ASSERT_TRUE(filled) << bar_colours() << " colours on the bar; see " << name << "-filled.png";
 
-    // Escape shuts the panel and gives the focus back to the chip; Tab goes on to the axis,
-    // and Right focuses its earliest dot, which shows its card above the bar.
+    // Escape shuts the panel and gives the focus back to the chip; Tab goes on to the axis (its
+    // focus ring drawn), and Right focuses its earliest dot, which shows its card above the bar.
     ASSERT_TRUE(move_to(window, kAwayFromEverything));
     ASSERT_TRUE(xdotool({"key", "Escape", "Tab"}));
-    xdotool({"sleep", "0.3"});
-    const auto before = x.pixels(window, kAboveTheBar);
+    ASSERT_TRUE(wait_until([&] { return x.warmest(window, kAxisRingLeft).value_or(0) > 110; }))
+        << "Tab did not focus the axis";
+    const auto before = x.still_pixels(window, kAboveTheBar);
     ASSERT_TRUE(xdotool({"key", "Right", "Right"}));
-    const bool card = wait_until([&] { return x.pixels(window, kAboveTheBar) != before; }, 10s);
-    xdotool({"sleep", "1"});
+    const bool card = wait_until([&] { return x.pixels(window, kAboveTheBar) != before; });
+    x.still_pixels(window, kAboveTheBar);
     screenshot(window, shot);
     keep(shot, name + "-hover-card.png");
     ASSERT_TRUE(card) << "no card above the bar; see " << name << "-hover-card.png\n"
@@ -112,31 +115,29 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
     // axis back.
     const auto focused_axis = x.pixels(window, kBarArea);
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    const bool detail = wait_until([&] { return x.pixels(window, kBarArea) != focused_axis; }, 10s);
-    xdotool({"sleep", "2"});
+    const bool detail = wait_until([&] { return x.pixels(window, kBarArea) != focused_axis; });
+    x.still_pixels(window, kPage);
     screenshot(window, shot);
     keep(shot, name + "-detail.png");
     ASSERT_TRUE(detail) << "no detail; see " << name << "-detail.png";
     click(window, kTrailHome);
-    EXPECT_TRUE(wait_until([&] { return bar_colours() > empty_bar + 8; }, 10s))
+    EXPECT_TRUE(wait_until([&] { return bar_colours() > empty_bar + 8; }))
         << "the axis did not come back";
 
     // The wheel over the track zooms, and a drag pans: the dots move on the bar each time.
     ASSERT_TRUE(move_to(window, kMiddleOfTheBar));
-    xdotool({"sleep", "0.3"});
-    const auto pointed = x.pixels(window, kBarArea);
+    const auto pointed = x.still_pixels(window, kBarArea);
     ASSERT_TRUE(xdotool({"click", "--repeat", "3", "--delay", "50", "4"}));
-    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != pointed; }, 10s))
+    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != pointed; }))
         << "the wheel did not zoom";
-    xdotool({"sleep", "0.3"});
-    const auto zoomed = x.pixels(window, kBarArea);
+    const auto zoomed = x.still_pixels(window, kBarArea);
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
     ASSERT_TRUE(move_to(window, {450, 385}));
     ASSERT_TRUE(move_to(window, {300, 385}));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != zoomed; }, 10s))
+    EXPECT_TRUE(wait_until([&] { return x.pixels(window, kBarArea) != zoomed; }))
         << "the drag did not pan";
-    xdotool({"sleep", "0.5"});
+    x.still_pixels(window, kPage);
     screenshot(window, shot);
     keep(shot, name + "-zoomed-panned.png");
 }

@@ -7,8 +7,7 @@ add_executable(tavren_test_fake_portal "${CMAKE_CURRENT_LIST_DIR}/fake_portal.cp
 target_link_libraries(tavren_test_fake_portal PRIVATE PkgConfig::GIO_UNIX)
 
 add_executable(tavren_wayland_desktop_tests "${CMAKE_CURRENT_LIST_DIR}/wayland_session_test.cpp")
-target_link_libraries(tavren_wayland_desktop_tests PRIVATE tavren_desktop_session
-                                                           GTest::gtest_main)
+target_link_libraries(tavren_wayland_desktop_tests PRIVATE tavren_desktop_test_main)
 target_compile_definitions(tavren_wayland_desktop_tests PRIVATE
   TAVREN_FAKE_PORTAL_BINARY="$<TARGET_FILE:tavren_test_fake_portal>")
 add_dependencies(tavren_wayland_desktop_tests tavren tavren_test_fake_portal)

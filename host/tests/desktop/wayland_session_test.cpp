@@ -119,7 +119,7 @@ class WaylandSession : public testing::Test {
 TEST_F(WaylandSession, ThePortalsShortcutOpensTheCardOverTheMainWindow) {
     ASSERT_NO_FATAL_FAILURE(start_portal());
     ASSERT_NO_FATAL_FAILURE(start_tavren());
-    ASSERT_TRUE(wait_until([&] { return toplevels() == 1 && drawn(); }, 30s))
+    ASSERT_TRUE(wait_until([&] { return toplevels() == 1 && drawn(); }))
         << tavren_->err().substr(0, 4000);
     // The stored shortcut (the default), asked for in the portal's trigger form.
     ASSERT_TRUE(wait_until([&] {
@@ -144,7 +144,7 @@ TEST_F(WaylandSession, WithoutAPortalTheShortcutFailsClearlyAndTheMainWindowOpen
                    "Failed to register shortcut: the desktop offers no "
                    "global-shortcuts portal") != std::string::npos;
     }));
-    EXPECT_TRUE(wait_until([&] { return toplevels() == 1 && drawn(); }, 30s));
+    EXPECT_TRUE(wait_until([&] { return toplevels() == 1 && drawn(); }));
     EXPECT_TRUE(tavren_->running());
 }
 
@@ -158,7 +158,7 @@ TEST_F(WaylandSession, ARefusedOrDeclinedBindIsReportedOnce) {
         EXPECT_TRUE(wait_until([&] { return tavren_->err().find(line) != std::string::npos; }))
             << flag;
         EXPECT_EQ(count(tavren_->err(), "Failed to register shortcut"), 1u) << flag;
-        EXPECT_TRUE(wait_until([&] { return toplevels() == 1; }, 30s));
+        EXPECT_TRUE(wait_until([&] { return toplevels() == 1; }));
         EXPECT_TRUE(tavren_->running());
         tavren_.reset();
         portal_.reset();

@@ -1,5 +1,6 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
+import { testLimitMs, waitLimitMs } from "./tests/limits";
 import { preactInPlaceOfReact } from "./vite/bare-build.ts";
 
 // Unit tests of the page code in jsdom; they sit beside what they test. The quick-capture card
@@ -13,10 +14,11 @@ export default defineConfig({
     restoreMocks: true,
     unstubGlobals: true,
     unstubEnvs: true,
-    // A page walked through with user events takes a second or two alone, and several times
-    // that when every processor of the machine is busy; a view that opens a note loads the
-    // whole editor on first use. The limit is there to stop a hang.
-    testTimeout: 20_000,
+    // The suite's one limit (tests/limits.ts); Testing Library's waits get theirs in
+    // tests/setup.ts.
+    testTimeout: testLimitMs,
+    hookTimeout: testLimitMs,
+    expect: { poll: { timeout: waitLimitMs } },
     projects: [
       {
         extends: true,

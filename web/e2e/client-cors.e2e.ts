@@ -7,6 +7,7 @@ import { launchBrowser } from "./support/browser";
 import { bundleClient, serveClientPage, type ClientPage } from "./support/client-page";
 import { freePort, startMemoryService, type MemoryService } from "./support/memory-service";
 import type * as Client from "../src/client";
+import { waitLimitMs } from "../tests/limits";
 
 declare global {
   interface Window {
@@ -27,6 +28,7 @@ beforeAll(async () => {
     launchBrowser(),
   ]);
   page = await browser.newPage();
+  page.setDefaultTimeout(waitLimitMs);
   page.on("console", (message) => consoleLines.push(message.text()));
   await page.goto(site.url);
   await page.waitForFunction(() => window.client !== undefined);

@@ -43,7 +43,6 @@ async function dropPicture(page: Page, width: number, height: number) {
 describe("notes on a memory", () => {
   it("keeps a formatted note with a coloured table and a resized picture across a reload", async () => {
     const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
-    page.setDefaultTimeout(15_000);
     const opened = await openMemory(page);
 
     await notes(page).getByRole("button", { name: "Add your first note" }).click();
@@ -100,7 +99,6 @@ describe("notes on a memory", () => {
 
   it("draws task items as rows and keeps the line being typed clear of the search dock", async () => {
     const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
-    page.setDefaultTimeout(15_000);
     await openMemory(page);
     await notes(page).getByRole("button", { name: "Add Note" }).click();
     const note = surface(page).last();
@@ -151,7 +149,6 @@ describe("notes on a memory", () => {
 
   it("keeps highlighted text and the header row's columns readable in the dark theme", async () => {
     const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
-    page.setDefaultTimeout(15_000);
     await page.addInitScript(() => window.localStorage.setItem("theme", "dark"));
     await openMemory(page);
     await notes(page).getByRole("button", { name: "Add Note" }).click();
@@ -183,7 +180,6 @@ describe("notes on a memory", () => {
 
   it("deletes a note only when the dialog is accepted", async () => {
     const page = await app.newPage({ viewport: { width: 1280, height: 900 } });
-    page.setDefaultTimeout(15_000);
     await openMemory(page);
     await notes(page).getByRole("button", { name: "Add Note" }).click();
     await surface(page).last().click();

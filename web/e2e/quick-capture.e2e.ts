@@ -2,6 +2,7 @@ import { readFile } from "node:fs/promises";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
+import { settled } from "./support/settle";
 
 const app = useApp();
 
@@ -139,8 +140,8 @@ describe("the quick-capture window", () => {
       ]),
     ).toEqual(["rgba(0, 0, 0, 0)", "rgba(0, 0, 0, 0)"]);
     expect(await page.getByPlaceholder("Add a memory...").count()).toBe(1);
-    // Nothing changes size at rest, so nothing more is asked for.
-    await page.waitForTimeout(300);
+    // Nothing changes size at rest (fonts loaded, frames drawn), so nothing more is asked for.
+    await settled(page);
     expect(await target.calls("resize_quick_capture")).toHaveLength(1);
     expect(target.errors).toEqual([]);
   });
@@ -158,8 +159,9 @@ describe("the quick-capture window", () => {
   it("logs a refused resize", async () => {
     const target = await openCard({ failing: { resize_quick_capture: "no such window" } });
     await waitForCalls(target, "resize_quick_capture");
-    await target.page.waitForTimeout(50);
-    expect(target.errors).toEqual(["Failed to resize quick capture window: no such window"]);
+    await expect
+      .poll(() => target.errors)
+      .toEqual(["Failed to resize quick capture window: no such window"]);
   });
 });
 
@@ -188,8 +190,7 @@ describe("closing", () => {
     const target = await openCard({ failing: { close_quick_capture: "already gone" } });
     await target.page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
     expect(await waitForCalls(target, "close_quick_capture")).toHaveLength(1);
-    await target.page.waitForTimeout(50);
-    expect(target.errors).toEqual(["Failed to close window: already gone"]);
+    await expect.poll(() => target.errors).toEqual(["Failed to close window: already gone"]);
   });
 
   it("a press outside the card closes the window; a press inside it does not", async () => {
@@ -198,7 +199,7 @@ describe("closing", () => {
     const box = await card(page).boundingBox();
     if (!box) throw new Error("no card");
     await page.mouse.click(box.x + 4, box.y + 4);
-    await page.waitForTimeout(100);
+    await settled(page);
     expect(await target.calls("close_quick_capture")).toEqual([]);
 
     await page.mouse.click(100, 50);
@@ -217,7 +218,7 @@ describe("closing", () => {
     await page.mouse.down();
     await page.mouse.up();
     expect(await waitForCalls(target, "plugin:window|start_dragging")).toHaveLength(1);
-    await page.waitForTimeout(100);
+    await settled(page);
     expect(await target.calls("close_quick_capture")).toEqual([]);
     expect(await page.evaluate(() => document.activeElement?.tagName)).toBe("INPUT");
   });
@@ -244,7 +245,7 @@ describe("closing", () => {
     const target = await openCard({ hostDragScript: true });
     await target.page.mouse.click(200, 2);
     await waitForCalls(target, "plugin:window|start_dragging");
-    await target.page.waitForTimeout(100);
+    await settled(target.page);
     expect(await target.calls("plugin:window|start_dragging")).toHaveLength(1);
     expect(await target.calls("close_quick_capture")).toEqual([]);
   });
@@ -253,8 +254,7 @@ describe("closing", () => {
     const target = await openCard({ failing: { "plugin:window|start_dragging": "no pointer" } });
     await target.page.mouse.click(200, 2);
     await waitForCalls(target, "plugin:window|start_dragging");
-    await target.page.waitForTimeout(50);
-    expect(target.errors).toEqual(["Failed to start dragging window: no pointer"]);
+    await expect.poll(() => target.errors).toEqual(["Failed to start dragging window: no pointer"]);
   });
 });
 
@@ -319,7 +319,7 @@ describe("capturing", () => {
     expect(await page.getByRole("button", { name: "Capture memory" }).isDisabled()).toBe(true);
     expect(await page.getByRole("button", { name: "Submit to assistant" }).isDisabled()).toBe(true);
     await input.press("Enter");
-    await page.waitForTimeout(100);
+    await settled(page);
     expect(await page.getByRole("log").count()).toBe(0);
     expect(await target.calls("capture_memory")).toEqual([]);
   });

@@ -1,6 +1,11 @@
 import "@testing-library/jest-dom/vitest";
-import { cleanup } from "@testing-library/react";
+import { cleanup, configure } from "@testing-library/react";
 import { afterEach } from "vitest";
+import { waitLimitMs } from "./limits";
+
+// findBy* and waitFor wait as long as the suite's limit allows, not their own second: a page
+// walk waits for what it needs, however busy the machine is.
+configure({ asyncUtilTimeout: waitLimitMs });
 
 afterEach(() => {
   // The build's own tests run in node, without a document.

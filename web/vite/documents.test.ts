@@ -98,7 +98,7 @@ describe("the documents made from the route table", () => {
     );
     expect(preloadsOf(files.get("timeline.html")!)).toContain(routeChunk("timeline"));
     expect(preloadsOf(files.get("timeline.html")!)).not.toContain(routeChunk("home"));
-  }, 60_000);
+  });
 });
 
 /** The chunks a chunk imports statically, read from its import statements. */

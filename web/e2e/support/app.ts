@@ -3,6 +3,7 @@ import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll } from "vitest";
 import type { Browser, BrowserContext, BrowserContextOptions, Page } from "playwright-core";
 import { launchBrowser, serveDist, type SiteServer } from "./browser";
+import { waitLimitMs } from "../../tests/limits";
 import { startMemoryd, type MemoryService } from "./memory-service";
 import {
   routeService,
@@ -84,6 +85,8 @@ export function useApp(options: AppOptions = {}): App {
     async newPage(contextOptions) {
       const context = await started(browser).newContext(contextOptions);
       contexts.push(context);
+      // Every wait and action of the flow may take what the suite's limit allows.
+      context.setDefaultTimeout(waitLimitMs);
       await routeService(context, started(control).origin, requests);
       return context.newPage();
     },

@@ -4,6 +4,7 @@
 import { spawn, type ChildProcess } from "node:child_process";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
+import { waitLimitMs } from "../../tests/limits";
 
 export interface MemoryService {
   /** For example "http://127.0.0.1:41235". */
@@ -44,7 +45,10 @@ export async function startMemoryd(binary: string): Promise<MemoryService> {
   });
   const origin = await new Promise<string>((ready, fail) => {
     let output = "";
-    const timer = setTimeout(() => fail(new Error(`memoryd did not listen:\n${output}`)), 20_000);
+    const timer = setTimeout(
+      () => fail(new Error(`memoryd did not listen:\n${output}`)),
+      waitLimitMs,
+    );
     const watch = (chunk: Buffer) => {
       output += chunk.toString();
       const address = output.match(/listening on (http:\/\/[\w.:[\]]+)/i);

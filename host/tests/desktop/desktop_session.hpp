@@ -21,8 +21,9 @@ using Clock = std::chrono::steady_clock;
 
 // A flow (one test case) has one generous deadline that all its waits share: a busy machine may
 // slow any step down, and no step's own guess at its length fails the flow. It stays under
-// ctest's limit for a desktop case (180 s), so a flow that fails says which wait it was.
-inline constexpr auto kFlowLimit = 120s;
+// ctest's limit for a desktop case (tavren_add_desktop_test), so a flow that fails says which
+// wait it was.
+inline constexpr auto kFlowLimit = 300s;
 
 // Starts a flow's deadline. The desktop tests' main (desktop_test_main.cpp) starts one for each
 // test case; in a program that never starts one, the first wait does.

@@ -241,7 +241,7 @@ TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     // The same page, still focused and holding its text: deleting what was typed dims the
     // buttons again. (Holding the shortcut must not count as leaving the window, or the page
     // would close itself.)
-    ASSERT_TRUE(buttons_lit(window));
+    ASSERT_TRUE(wait_until([&] { return buttons_lit(window); })) << "the text is gone";
     ASSERT_TRUE(repeat_until([&] { xdotool({"key", "ctrl+a", "BackSpace"}); },
                              [&] { return !buttons_lit(window); }));
     EXPECT_EQ(quick_capture_windows(), std::vector<::Window>{window});

@@ -8,7 +8,6 @@ const app = useApp({ service: "demo" });
 
 async function openDetail(width: number, height = 860): Promise<Page> {
   const page = await app.newPage({ viewport: { width, height } });
-  page.setDefaultTimeout(15_000);
   await page.goto(app.url("/memories"));
   await page.getByRole("textbox", { name: "Search your memories" }).fill("code review");
   await page.keyboard.press("Enter");

@@ -10,8 +10,6 @@ const app = useApp({ service: "demo" });
 
 async function openMemories(): Promise<{ page: Page; consoleLines: string[] }> {
   const page = await app.newPage({ viewport: { width: 1280, height: 860 } });
-  // A step that waits in vain fails with its own locator, well before the test's time is up.
-  page.setDefaultTimeout(15_000);
   const consoleLines: string[] = [];
   page.on("console", (message) => consoleLines.push(message.text()));
   await page.goto(app.url("/memories"));

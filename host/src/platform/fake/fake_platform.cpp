@@ -30,7 +30,8 @@ FakeWindow::FakeWindow(FakeShell& shell, WindowProperties properties)
     : shell_(shell),
       properties_(std::move(properties)),
       size_(properties_.size),
-      position_(properties_.position) {}
+      position_(properties_.position),
+      visible_(true) {}
 
 Result FakeWindow::record(const std::string& operation, const std::string& detail) {
     shell_.calls.push_back(properties_.label + " " + operation +
@@ -60,7 +61,16 @@ std::optional<Rect> FakeWindow::work_area() const {
 }
 
 Result FakeWindow::show() {
-    return record("show");
+    auto result = record("show");
+    if (result)
+        visible_ = true;
+    return result;
+}
+Result FakeWindow::hide() {
+    auto result = record("hide");
+    if (result)
+        visible_ = false;
+    return result;
 }
 Result FakeWindow::focus() {
     return record("focus");

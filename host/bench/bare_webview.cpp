@@ -1,11 +1,14 @@
 // The floor of the window benchmarks: the least a GTK 3 + WebKitGTK program does for the same
 // windows as Tavren, with every head start Tavren takes.
 //   - A main window of Tavren's size (1200 x 800) showing a one-line page from a custom scheme.
-//   - On the same global shortcut, an undecorated 420 x 66 window whose web view joins a web
-//     process that is already running: the main window's (`--card-process shared`, what Tavren
-//     does when its card shares the main window's process) or one started ahead of time in a
-//     view of its own (`--card-process ahead`). Its page is one input, focused at once.
-//   - Escape in that window destroys it, as the quick-capture window is destroyed on close.
+//   - On the same global shortcut, an undecorated 420 x 66 window centred on the pointer whose
+//     web view joins a web process that is already running: the main window's (`--card-process
+//     shared`) or one started ahead of time in a view of its own (`--card-process ahead`, what
+//     Tavren does). Its page is one input, focused at once.
+//   - Escape in that window hides it, as Tavren keeps its card; the next press shows it again
+//     at the pointer, its page emptied while it was hidden.
+//   - Compositing chosen as Tavren chooses it (the same detection and TAVREN_COMPOSITING) for
+//     the main window; the card is composited, as Tavren's is.
 // Pages talk back through a script-message handler with replies, as Tavren's bridge does; the
 // card's page runs the same reporting script as Tavren's card (page/report-moments.js).
 // On standard output:
@@ -21,6 +24,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/gtk/compositing.hpp"
 #include "platform/gtk/x11.hpp"
 
 namespace {
@@ -29,10 +33,14 @@ constexpr const char* scheme = "floor";
 constexpr const char* main_page = "<!doctype html><p>One line of text.</p>";
 constexpr const char* card_page =
     "<!doctype html><input aria-label=Memory>"
-    "<script>document.querySelector('input').focus()</script>";
+    "<script>const input = document.querySelector('input'); input.focus();"
+    "document.addEventListener('visibilitychange', () => {"
+    "  if (document.hidden) input.value = ''; else input.focus(); });</script>";
 
 WebKitWebContext* context = nullptr;
 WebKitWebView* joined = nullptr;  // the view whose web process every card joins
+GtkWidget* card = nullptr;        // kept, hidden, between presses
+tavren::platform::gtk::Compositing compositing = tavren::platform::gtk::Compositing::on;
 std::string report_script;
 
 void serve(WebKitURISchemeRequest* request, gpointer) {
@@ -61,7 +69,22 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     return TRUE;
 }
 
+void move_to_pointer(GtkWidget* window) {
+    GdkDisplay* display = gdk_display_get_default();
+    int x = 0, y = 0;
+    gdk_device_get_position(gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr,
+                            &x, &y);
+    gtk_window_move(GTK_WINDOW(window), x - 210, y - 33);
+}
+
 void open_card() {
+    if (card != nullptr) {
+        move_to_pointer(card);
+        gtk_widget_show_all(card);
+        gtk_window_present_with_time(
+            GTK_WINDOW(card), tavren::platform::gtk::x11_time_now(gtk_widget_get_window(card)));
+        return;
+    }
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     WebKitUserScript* script =
         webkit_user_script_new(report_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -73,11 +96,12 @@ void open_card() {
     g_signal_connect(content, "script-message-with-reply-received::tavren", G_CALLBACK(on_message),
                      nullptr);
 
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* window = card = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "floor card");
     gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
     gtk_window_set_keep_above(GTK_WINDOW(window), TRUE);
     gtk_window_set_default_size(GTK_WINDOW(window), 420, 66);
+    move_to_pointer(window);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", joined,
                                               "user-content-manager", content, nullptr));
     g_object_unref(content);
@@ -86,7 +110,7 @@ void open_card() {
                      G_CALLBACK(+[](GtkWidget* w, GdkEventKey* key, gpointer) -> gboolean {
                          if (key->keyval != GDK_KEY_Escape)
                              return FALSE;
-                         gtk_widget_destroy(w);
+                         gtk_widget_hide(w);
                          return TRUE;
                      }),
                      nullptr);
@@ -101,6 +125,10 @@ WebKitWebView* open_main_window() {
     gtk_window_set_title(GTK_WINDOW(window), "floor");
     gtk_window_set_default_size(GTK_WINDOW(window), 1200, 800);
     auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+    if (compositing == tavren::platform::gtk::Compositing::off) {
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     webkit_web_view_load_uri(view, "floor://localhost/");
@@ -124,6 +152,7 @@ int main(int argc, char** argv) {
         text << file.rdbuf();
         report_script = text.str();
     }
+    compositing = tavren::platform::gtk::choose_compositing(gdk_display_get_default());
     context = webkit_web_context_new();
     webkit_web_context_register_uri_scheme(context, scheme, serve, nullptr, nullptr);
     WebKitWebView* main_view = open_main_window();

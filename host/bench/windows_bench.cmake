@@ -21,12 +21,13 @@ target_link_libraries(tavren_windows_bench PRIVATE tavren_desktop_session)
 target_compile_definitions(tavren_windows_bench PRIVATE
   BARE_WEBVIEW_BINARY="$<TARGET_FILE:tavren-bench-floor>"
   BENCH_HOST_BINARY="$<TARGET_FILE:tavren-bench-host>"
+  TAVREN_PLAIN_BINARY="$<TARGET_FILE:tavren>"
   WEB_DIST_DIR="${TAVREN_WEB_DIST_DIR}")
 
 add_custom_target(bench_windows
   COMMAND env -u DISPLAY "${CMAKE_CURRENT_LIST_DIR}/../../scripts/with-display"
           "$<TARGET_FILE:tavren_windows_bench>"
-  DEPENDS tavren_windows_bench tavren-bench-host tavren-bench-floor tavren_test_other_app memoryd
+  DEPENDS tavren_windows_bench tavren tavren-bench-host tavren-bench-floor tavren_test_other_app memoryd
   USES_TERMINAL
   COMMENT "Windows benchmark: start-up, memory and quick capture beside the floor")
 add_dependencies(bench bench_windows)

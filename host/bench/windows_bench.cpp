@@ -1,6 +1,11 @@
 // Benchmark of Tavren's windows beside the floor of this machine, measured in the same run:
-// start-up to the main window's first paint, to the home page drawn, the memory of all the
-// program's processes, and the quick-capture card from the shortcut's press. The floor is a
+// start-up to the main window's first paint, to the home page drawn (the page's own moment and
+// the list on screen, by pixels), the memory of all the program's processes (PSS, USS and
+// anonymous), and the quick-capture card from the shortcut's press (painted, caret on screen,
+// focused input), the first press that makes it apart from the later ones that show it again.
+// `tavren` itself runs beside the bench host (which adds a reporting page script), so the
+// on-screen figures show what the bench host's extra costs. TAVREN_COMPOSITING applies to all
+// programs alike (the floor makes the same choice as Tavren). The floor is a
 // bare GTK 3 + WebKitGTK program (bare_webview.cpp) with the same windows and every head start
 // Tavren takes: its card joins a running web process the way Tavren's does. Programs run one
 // at a time (memory is shared between processes that run together), in pairs A B B A; each
@@ -118,19 +123,28 @@ int web_processes(pid_t root) {
     return count;
 }
 
-// Proportional set size of the process tree, MiB.
-double pss_mib(pid_t root) {
-    long long kib = 0;
+// The memory of the process tree, MiB: PSS (shared pages split among their users, so it moves
+// with whatever else runs on the machine), USS (pages only this tree holds) and anonymous
+// memory (heaps, GL and compositing buffers).
+struct Memory {
+    double pss = 0, uss = 0, anonymous = 0;
+};
+
+Memory memory_of(pid_t root) {
+    long long pss = 0, uss = 0, anonymous = 0;
     for (pid_t pid : tree(root)) {
         std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
         for (std::string line; std::getline(rollup, line);) {
-            if (line.starts_with("Pss:")) {
-                kib += std::stoll(line.substr(4));
-                break;
-            }
+            const auto value = [&] { return std::stoll(line.substr(line.find(':') + 1)); };
+            if (line.starts_with("Pss:"))
+                pss += value();
+            else if (line.starts_with("Private_Clean:") || line.starts_with("Private_Dirty:"))
+                uss += value();
+            else if (line.starts_with("Anonymous:"))
+                anonymous += value();
         }
     }
-    return kib / 1024.0;
+    return {pss / 1024.0, uss / 1024.0, anonymous / 1024.0};
 }
 
 // --- the X server's view ---------------------------------------------------------------------
@@ -157,6 +171,63 @@ bool painted(XSession& x, ::Window window) {
     return more;
 }
 
+// True once the window shows a text caret: a column of at least 12 dark pixels whose
+// neighbours two pixels to either side are not dark (text, icons and the black margin of a
+// transparent window without a compositor are lighter or wider).
+bool caret_shown(XSession& x, ::Window window) {
+    const auto size = x.geometry(window);
+    if (!size || size->width <= 8 || size->height <= 12)
+        return false;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image =
+        XGetImage(x.display(), window, 0, 0, size->width, size->height, AllPlanes, ZPixmap);
+    XSync(x.display(), False);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return false;
+    const auto dark = [&](int px, int py) {
+        const unsigned long p = XGetPixel(image, px, py);
+        const double luma =
+            0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
+        return luma < 100;
+    };
+    bool found = false;
+    for (int cx = 4; cx < size->width - 4 && !found; ++cx) {
+        int run = 0;
+        for (int cy = 0; cy < size->height && !found; ++cy) {
+            run = dark(cx, cy) && !dark(cx - 2, cy) && !dark(cx + 2, cy) ? run + 1 : 0;
+            found = run >= 12;
+        }
+    }
+    XDestroyImage(image);
+    return found;
+}
+
+// True once the window shows a list of moments: at least 60 colourful pixels (sampled every
+// 4 pixels), which the thumbnails bring and an empty state or a skeleton has none of.
+bool list_shown(XSession& x, ::Window window) {
+    const auto size = x.geometry(window);
+    if (!size || size->width <= 0 || size->height <= 0)
+        return false;
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image =
+        XGetImage(x.display(), window, 0, 0, size->width, size->height, AllPlanes, ZPixmap);
+    XSync(x.display(), False);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return false;
+    int colourful = 0;
+    for (int y = 0; y < size->height; y += 4) {
+        for (int x0 = 0; x0 < size->width; x0 += 4) {
+            const unsigned long p = XGetPixel(image, x0, y);
+            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            colourful += std::max({r, g, b}) - std::min({r, g, b}) > 40;
+        }
+    }
+    XDestroyImage(image);
+    return colourful >= 60;
+}
+
 // --- one program's run -----------------------------------------------------------------------
 
 struct Program {
@@ -166,17 +237,19 @@ struct Program {
     std::string main_title;
     std::optional<std::string> card_title;  // no card: a memory reading only
     bool reports_home = false;
+    bool shows_list = false;  // its main window draws the home page's list
 };
 
 struct Press {
-    double drawn = 0, focused = 0, page_started = 0;
-    std::optional<double> focus_delay;  // the page's own wait before it focuses, when it has one
+    double drawn = 0, caret = 0, focused = 0;
+    std::optional<double> page_started;  // a press that loaded the card's page
+    std::optional<double> focus_delay;   // the page's own wait before it focuses, when it has one
 };
 
 struct Run {
     double first_paint = 0;
-    std::optional<double> home_drawn;
-    double pss_idle = 0, pss_after_cycles = 0;
+    std::optional<double> home_drawn, list_on_screen;
+    Memory idle, after_cycles;
     int web_processes_idle = 0;
     std::vector<Press> presses;
 };
@@ -201,35 +274,35 @@ struct Bench {
     Press press_once(const Program& p, Child& child, int index) {
         bring_other_to_front();
         xdotool({"mousemove", "--sync", std::to_string(500 + 200 * (index % 3)), "400"});
+        const std::size_t started_before = stamps(child.out(), "page_started").size();
         const long long pressed = now_ns();
         xdotool({"key", "super+alt+n"});
-        long long drawn_at = 0;
-        std::map<std::string, std::vector<long long>> seen;
-        const std::vector<std::string> moments = {"page_started", "input_focused"};
+        long long drawn_at = 0, caret_at = 0;
+        std::vector<long long> focused;
         const auto deadline = Clock::now() + 30s;
-        bool finished = false;
-        while (!finished && Clock::now() < deadline) {
-            if (drawn_at == 0) {
-                const ::Window card = find(p, *p.card_title);
-                if (card != None && painted(x, card))
-                    drawn_at = now_ns();
-            }
-            const std::string out = child.out();
-            for (const char* moment : {"page_started", "focus_delay_us", "input_focused"})
-                seen[moment] = stamps(out, moment);
-            finished = drawn_at != 0 && std::ranges::all_of(moments, [&](const auto& m) {
-                           return static_cast<int>(seen[m].size()) > index;
-                       });
+        while (Clock::now() < deadline) {
+            const ::Window card = find(p, *p.card_title);
+            if (card != None && drawn_at == 0 && painted(x, card))
+                drawn_at = now_ns();
+            if (card != None && drawn_at != 0 && caret_at == 0 && caret_shown(x, card))
+                caret_at = now_ns();
+            focused = stamps(child.out(), "input_focused");
+            if (caret_at != 0 && static_cast<int>(focused.size()) > index)
+                break;
             std::this_thread::sleep_for(2ms);
         }
-        if (!finished)
+        if (caret_at == 0 || static_cast<int>(focused.size()) <= index)
             fail(p.name + ": press " + std::to_string(index + 1) + " never finished", child);
         Press press;
         press.drawn = (drawn_at - pressed) / 1e6;
-        press.focused = (seen["input_focused"][index] - pressed) / 1e6;
-        press.page_started = (seen["page_started"][index] - pressed) / 1e6;
-        if (static_cast<int>(seen["focus_delay_us"].size()) > index)
-            press.focus_delay = seen["focus_delay_us"][index] / 1e3;
+        press.caret = (caret_at - pressed) / 1e6;
+        press.focused = (focused[index] - pressed) / 1e6;
+        const auto started = stamps(child.out(), "page_started");
+        if (started.size() > started_before)
+            press.page_started = (started.back() - pressed) / 1e6;
+        const auto delays = stamps(child.out(), "focus_delay_us");
+        if (static_cast<int>(delays.size()) > index)
+            press.focus_delay = delays[index] / 1e3;
         xdotool({"key", "Escape"});
         if (!wait_until([&] { return find(p, *p.card_title) == None; }, 10s))
             fail(p.name + ": the card did not close", child);
@@ -254,19 +327,26 @@ struct Bench {
             30s);
         if (!shown)
             fail(p.name + ": the main window was never painted", child);
+        if (p.shows_list && wait_until([&] { return list_shown(x, window); }, 20s))
+            result.list_on_screen = (now_ns() - started) / 1e6;
+        if (p.shows_list && !result.list_on_screen) {
+            std::system(("import -window " + std::to_string(window) + " " + p.name +
+                         "-no-list.png")
+                            .c_str());
+        }
         if (p.reports_home) {
             if (!wait_until([&] { return !stamps(child.out(), "home_drawn").empty(); }, 30s))
                 fail(p.name + ": the home page was never drawn", child);
             result.home_drawn = (stamps(child.out(), "home_drawn").front() - started) / 1e6;
         }
         std::this_thread::sleep_for(std::chrono::seconds(idle_s));
-        result.pss_idle = pss_mib(child.pid());
+        result.idle = memory_of(child.pid());
         result.web_processes_idle = web_processes(child.pid());
         if (p.card_title) {
             for (int i = 0; i < cycles; ++i)
                 result.presses.push_back(press_once(p, child, i));
             std::this_thread::sleep_for(std::chrono::seconds(idle_s));
-            result.pss_after_cycles = pss_mib(child.pid());
+            result.after_cycles = memory_of(child.pid());
         }
         return result;
     }
@@ -290,7 +370,9 @@ struct Series {
 
 // Every run's readings of one program, pooled.
 struct Figures {
-    Series paint, home, pss, pss_after_cycles, drawn, focused, started, delay, set_aside;
+    Series paint, home, list, pss, uss, anonymous, pss_after_cycles, uss_after_cycles;
+    Series first_drawn, first_caret, first_focused, first_started;
+    Series drawn, caret, focused, delay, set_aside;
 
     static Figures of(const std::vector<Run>& runs) {
         Figures f;
@@ -298,12 +380,27 @@ struct Figures {
             f.paint.add(r.first_paint);
             if (r.home_drawn)
                 f.home.add(*r.home_drawn);
-            f.pss.add(r.pss_idle);
-            f.pss_after_cycles.add(r.pss_after_cycles);
-            for (const auto& p : r.presses) {
+            if (r.list_on_screen)
+                f.list.add(*r.list_on_screen);
+            f.pss.add(r.idle.pss);
+            f.uss.add(r.idle.uss);
+            f.anonymous.add(r.idle.anonymous);
+            f.pss_after_cycles.add(r.after_cycles.pss);
+            f.uss_after_cycles.add(r.after_cycles.uss);
+            for (std::size_t i = 0; i < r.presses.size(); ++i) {
+                const auto& p = r.presses[i];
+                // The first press makes the card; every later one shows the kept card.
+                if (i == 0) {
+                    f.first_drawn.add(p.drawn);
+                    f.first_caret.add(p.caret);
+                    f.first_focused.add(p.focused);
+                    if (p.page_started)
+                        f.first_started.add(*p.page_started);
+                    continue;
+                }
                 f.drawn.add(p.drawn);
+                f.caret.add(p.caret);
                 f.focused.add(p.focused);
-                f.started.add(p.page_started);
                 if (p.focus_delay) {
                     f.delay.add(*p.focus_delay);
                     f.set_aside.add(p.focused - *p.focus_delay);
@@ -365,10 +462,20 @@ int main() {
                          "com.tavren.app",
                          "Tavren",
                          "",
+                         true,
                          true};
+    // `tavren` itself, without the bench's page script and plug-in: what it costs is what the
+    // bench host's figures stand for.
+    const Program plain{"tavren-itself",
+                        {path_setting("TAVREN_BENCH_PLAIN", TAVREN_PLAIN_BINARY)},
+                        "com.tavren.app",
+                        "Tavren",
+                        std::nullopt,
+                        false,
+                        true};
     // A first run tells how Tavren's card gets its web process, so the floor's card gets the
     // same: a process started ahead of time for it, or the main window's.
-    std::vector<Run> ours, floors, peers;
+    std::vector<Run> ours, floors, peers, plains;
     ours.push_back(bench.run(tavren));
     const bool ahead = ours.front().web_processes_idle >= 2;
     const Program floor{"floor",
@@ -409,7 +516,9 @@ int main() {
             if (i > 0)
                 ours.push_back(bench.run(tavren));
             floors.push_back(bench.run(floor));
+            plains.push_back(bench.run(plain));
         } else {
+            plains.push_back(bench.run(plain));
             floors.push_back(bench.run(floor));
             ours.push_back(bench.run(tavren));
         }
@@ -419,25 +528,38 @@ int main() {
     }
 
     const Figures our = Figures::of(ours), bare = Figures::of(floors),
-                  peer_figures = Figures::of(peers);
+                  itself = Figures::of(plains), peer_figures = Figures::of(peers);
+    const char* mode = std::getenv("TAVREN_COMPOSITING");
     std::printf(
-        "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A, %d card cycles "
-        "each;\nthe floor's card joins %s, as Tavren's does (%d web process%s at idle)\n",
-        ours.size(), floors.size(), bench.cycles,
+        "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A (and %zu of tavren "
+        "itself), %d card cycles each;\ncompositing %s for both; the floor's card joins %s, as "
+        "Tavren's does (%d web process%s at idle), and is kept between presses as Tavren's is\n",
+        ours.size(), floors.size(), plains.size(), bench.cycles,
+        mode != nullptr && *mode != '\0' ? mode : "auto",
         ahead ? "a web process started ahead for it" : "its main window's web process",
         ours.front().web_processes_idle, ours.front().web_processes_idle == 1 ? "" : "es");
     print_header();
     row("start -> main window first paint", our.paint, bare.paint, "ms", " aim <= 1.2x");
-    row("start -> home page drawn (floor: first paint)", our.home, bare.paint, "ms",
+    row("  tavren itself", itself.paint, bare.paint, "ms", " aim <= 1.2x");
+    row("start -> home page drawn, page's moment", our.home, bare.paint, "ms", " aim <= 1.4x");
+    row("start -> list on screen (floor: first paint)", our.list, bare.paint, "ms",
         " aim <= 1.4x");
-    row("press -> card first painted", our.drawn, bare.drawn, "ms");
-    row("press -> page's first script", our.started, bare.started, "ms");
-    row("press -> focused input", our.focused, bare.focused, "ms");
+    row("  tavren itself", itself.list, bare.paint, "ms", " aim <= 1.4x");
+    row("first press -> card painted", our.first_drawn, bare.first_drawn, "ms");
+    row("first press -> page's first script", our.first_started, bare.first_started, "ms");
+    row("first press -> caret on screen", our.first_caret, bare.first_caret, "ms");
+    row("first press -> focused input (page)", our.first_focused, bare.first_focused, "ms");
+    row("later press -> card painted", our.drawn, bare.drawn, "ms");
+    row("later press -> caret on screen", our.caret, bare.caret, "ms", " aim <= 1.0x");
+    row("later press -> focused input (page)", our.focused, bare.focused, "ms");
     row("  the page's own focus delay (100 ms asked)", our.delay, Series{}, "ms");
-    row("  press -> focused input, delay set aside", our.set_aside, bare.focused, "ms",
-        " aim <= 1.5x");
     row("PSS, all processes, main window idle", our.pss, bare.pss, "MiB", " aim <= floor + 40");
+    row("  tavren itself", itself.pss, bare.pss, "MiB", " aim <= floor + 40");
+    row("USS, main window idle", our.uss, bare.uss, "MiB");
+    row("anonymous memory, main window idle", our.anonymous, bare.anonymous, "MiB");
     row("PSS, after the card's open/close cycles", our.pss_after_cycles, bare.pss_after_cycles,
+        "MiB");
+    row("USS, after the card's open/close cycles", our.uss_after_cycles, bare.uss_after_cycles,
         "MiB");
     if (!peers.empty()) {
         std::printf("| %-46s | %-26s | %-26s | %6.2fx | aim <= 0.8x\n",
@@ -445,8 +567,10 @@ int main() {
                     cell(peer_figures.pss, "MiB").c_str(),
                     our.pss.median() / peer_figures.pss.median());
     }
-    std::printf("(PSS difference to the floor: %+.1f MiB idle, %+.1f MiB after the cycles)\n",
-                our.pss.median() - bare.pss.median(),
-                our.pss_after_cycles.median() - bare.pss_after_cycles.median());
+    std::printf("(PSS difference to the floor: %+.1f MiB idle (tavren itself %+.1f), %+.1f MiB "
+                "after the cycles; USS %+.1f MiB idle)\n",
+                our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median(),
+                our.pss_after_cycles.median() - bare.pss_after_cycles.median(),
+                our.uss.median() - bare.uss.median());
     return 0;
 }

@@ -1,6 +1,6 @@
 // Benchmark only: tells the host the moments the benchmarks time. In the quick-capture window
 // (and the floor's card): when the page's first script runs, and when a text input has the
-// keyboard focus in a focused window (the moment the user can start typing), with how long
+// keyboard focus in a focused window (the moment the user can start typing; once per showing), with how long
 // before that the page armed its one 100 ms timer (its deliberate delay before it focuses). In the main
 // window: when the home page is drawn with its lists loaded.
 (() => {
@@ -42,6 +42,13 @@
           },
     );
   };
+  // A card kept between presses reports once per showing.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") {
+      focusReported = false;
+      timerArmedAt = undefined;
+    }
+  });
   document.addEventListener("focusin", reportFocus, true);
   window.addEventListener("focus", reportFocus, true);
 

@@ -187,8 +187,7 @@ bool caret_shown(XSession& x, ::Window window) {
         return false;
     const auto dark = [&](int px, int py) {
         const unsigned long p = XGetPixel(image, px, py);
-        const double luma =
-            0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
+        const double luma = 0.3 * ((p >> 16) & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * (p & 0xff);
         return luma < 100;
     };
     bool found = false;
@@ -330,8 +329,7 @@ struct Bench {
         if (p.shows_list && wait_until([&] { return list_shown(x, window); }, 20s))
             result.list_on_screen = (now_ns() - started) / 1e6;
         if (p.shows_list && !result.list_on_screen) {
-            std::system(("import -window " + std::to_string(window) + " " + p.name +
-                         "-no-list.png")
+            std::system(("import -window " + std::to_string(window) + " " + p.name + "-no-list.png")
                             .c_str());
         }
         if (p.reports_home) {
@@ -527,8 +525,8 @@ int main() {
         std::fprintf(stderr, "windows bench: pair %d of %d done\n", i + 1, pairs);
     }
 
-    const Figures our = Figures::of(ours), bare = Figures::of(floors),
-                  itself = Figures::of(plains), peer_figures = Figures::of(peers);
+    const Figures our = Figures::of(ours), bare = Figures::of(floors), itself = Figures::of(plains),
+                  peer_figures = Figures::of(peers);
     const char* mode = std::getenv("TAVREN_COMPOSITING");
     std::printf(
         "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A (and %zu of tavren "
@@ -542,8 +540,7 @@ int main() {
     row("start -> main window first paint", our.paint, bare.paint, "ms", " aim <= 1.2x");
     row("  tavren itself", itself.paint, bare.paint, "ms", " aim <= 1.2x");
     row("start -> home page drawn, page's moment", our.home, bare.paint, "ms", " aim <= 1.4x");
-    row("start -> list on screen (floor: first paint)", our.list, bare.paint, "ms",
-        " aim <= 1.4x");
+    row("start -> list on screen (floor: first paint)", our.list, bare.paint, "ms", " aim <= 1.4x");
     row("  tavren itself", itself.list, bare.paint, "ms", " aim <= 1.4x");
     row("first press -> card painted", our.first_drawn, bare.first_drawn, "ms");
     row("first press -> page's first script", our.first_started, bare.first_started, "ms");
@@ -567,10 +564,11 @@ int main() {
                     cell(peer_figures.pss, "MiB").c_str(),
                     our.pss.median() / peer_figures.pss.median());
     }
-    std::printf("(PSS difference to the floor: %+.1f MiB idle (tavren itself %+.1f), %+.1f MiB "
-                "after the cycles; USS %+.1f MiB idle)\n",
-                our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median(),
-                our.pss_after_cycles.median() - bare.pss_after_cycles.median(),
-                our.uss.median() - bare.uss.median());
+    std::printf(
+        "(PSS difference to the floor: %+.1f MiB idle (tavren itself %+.1f), %+.1f MiB "
+        "after the cycles; USS %+.1f MiB idle)\n",
+        our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median(),
+        our.pss_after_cycles.median() - bare.pss_after_cycles.median(),
+        our.uss.median() - bare.uss.median());
     return 0;
 }

@@ -419,9 +419,6 @@ void measure(std::size_t size, const fs::path& dir, bool with_load_table, Figure
         store->optimize_keyword_index();
         f.set("keyword index merged into one segment, s", size, ms_since(started) / 1000);
         started = Clock::now();
-        search.save_index();
-        f.set("vector index saved, s", size, ms_since(started) / 1000);
-        started = Clock::now();
         fs::remove(store->index_path());
         {
             memoryd::StoredVectorIndex rebuilt(*store);

@@ -1,14 +1,18 @@
 #include "stored_vector_index.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 namespace memoryd {
 namespace {
 
-// Changes after which the saved index is written again while the service runs, so that a
-// crash costs at most a rebuild, and a rebuild is only needed after a crash.
+// Changes after which the saved index is written again while the service runs (a recorder's
+// week), so that a crash rarely costs a rebuild; a bulk import, which changes much at once,
+// writes it again only when a quarter of it is new, so its saves add up to a few times the
+// index rather than growing with the square of its size.
 constexpr std::int64_t kChangesBetweenSaves = 20'000;
+constexpr std::int64_t kShareOfIndexBetweenSaves = 4;
 constexpr std::size_t kRebuildBatch = 8'192;
 
 }  // namespace
@@ -80,7 +84,9 @@ void StoredVectorIndex::follow(const StoreChange& change) {
     {
         std::lock_guard lock(stamp_mutex_);
         stamp_.generation = change.generation;
-        due = stamp_.generation - saved_generation_ >= kChangesBetweenSaves;
+        const auto size = static_cast<std::int64_t>(index_.size());
+        due = stamp_.generation - saved_generation_ >=
+              std::max(kChangesBetweenSaves, size / kShareOfIndexBetweenSaves);
     }
     if (due) {
         save();

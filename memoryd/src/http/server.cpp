@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -67,12 +68,16 @@ MHD_Result collect_header(void* cls, MHD_ValueKind, const char* key, std::size_t
     return MHD_YES;
 }
 
-// True when the peer has ended its side of the connection and nothing it sent waits unread
-// in the system.
+// True when the peer has ended its side of the connection, or has gone, and nothing it sent
+// waits unread in the system.
 bool has_stopped_sending(MHD_Connection* connection) {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info == nullptr) {
+        return false;
+    }
     char byte = 0;
-    return info != nullptr && ::recv(info->connect_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    const ssize_t n = ::recv(info->connect_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 bool announces_body(const HttpRequest& request) {
@@ -274,7 +279,11 @@ class HttpServer::Impl {
         MHD_suspend_connection(connection);
         const bool taken = pool->submit(
             [this, connection, &exchange] {
-                exchange.answer = answer_request(context, exchange.request);
+                // A client that left while its request waited gets no work done for it: after
+                // many clients leave at once, the queue drains in moments, not seconds.
+                exchange.answer = has_stopped_sending(connection)
+                                      ? refusal(503)
+                                      : answer_request(context, exchange.request);
                 exchange.ready = true;
                 MHD_resume_connection(connection);
             },

@@ -1,6 +1,7 @@
 #include "features/application.hpp"
 
 #include "features/app_state.hpp"
+#include "features/appearance.hpp"
 #include "features/commands.hpp"
 #include "features/settings.hpp"
 #include "shell/external_links.hpp"
@@ -35,7 +36,12 @@ std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
         .plugin(store_plugin())
         .plugin(positioner_plugin());
     // 3. The command dispatcher and the setup step.
-    builder->invoke_handler(dispatch_command).setup(register_stored_shortcut);
+    //    The kept theme's background comes first: the main window exists, its page has not
+    //    painted yet.
+    builder->invoke_handler(dispatch_command).setup([](App& app) {
+        paint_kept_theme(app);
+        return register_stored_shortcut(app);
+    });
     return builder;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/app_state.hpp"
+#include "features/appearance.hpp"
 #include "features/quick_capture.hpp"
 #include "features/settings.hpp"
 
@@ -105,17 +106,25 @@ CommandOutcome close_quick_capture_command(App& app, const json&) {
     return json(nullptr);
 }
 
+CommandOutcome set_theme_command(App& app, const json& args) {
+    auto theme = string_argument(args, "set_theme", "theme");
+    if (!theme)
+        return std::unexpected(theme.error());
+    return nothing_or_error(set_theme(app, theme->get_ref<const std::string&>()));
+}
+
 struct CommandEntry {
     std::string_view name;
     CommandOutcome (*run)(App&, const json&);
 };
 
-constexpr std::array<CommandEntry, 5> command_table{{
+constexpr std::array<CommandEntry, 6> command_table{{
     {"get_settings", get_settings_command},
     {"save_settings", save_settings_command},
     {"capture_memory", capture_memory_command},
     {"resize_quick_capture", resize_quick_capture_command},
     {"close_quick_capture", close_quick_capture_command},
+    {"set_theme", set_theme_command},
 }};
 
 }  // namespace

@@ -51,6 +51,12 @@ struct RoundedInset {
     bool operator==(const RoundedInset&) const = default;
 };
 
+// An opaque colour, one byte a channel.
+struct Colour {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
 struct WindowProperties {
     std::string label;  // unique among open windows, e.g. "main", "quick-capture"
     std::string route;  // app route served from the embedded assets, e.g. "index.html"
@@ -97,6 +103,10 @@ class Window {
     // The work area (the screen less panels and docks) of the monitor the window is on;
     // nullopt when the desktop cannot tell.
     virtual std::optional<Rect> work_area() const = 0;
+    // What the window and its web view show where the page has not painted: before the page's
+    // first frame and in a newly grown strip while it resizes. A transparent window stays
+    // clear and ignores it.
+    virtual Result set_background(Colour colour) = 0;
 
   protected:
     virtual Result apply_inner_size(Size size) = 0;

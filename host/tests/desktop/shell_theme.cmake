@@ -8,3 +8,6 @@ foreach(scheme light dark)
   tavren_add_desktop_test(host.desktop.ShellTheme.${scheme} tavren_shell_theme_desktop_tests
                           Schemes/ShellTheme.*/${scheme})
 endforeach()
+tavren_add_desktop_test(host.desktop.ShellThemeStart.AKeptDarkChoiceIsDarkFromTheFirstFrame
+                        tavren_shell_theme_desktop_tests
+                        ShellThemeStart.AKeptDarkChoiceIsDarkFromTheFirstFrame)

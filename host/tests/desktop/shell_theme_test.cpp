@@ -2,7 +2,10 @@
 // GTK's dark theme makes WebKit report a preference for dark, which the pages follow.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "desktop_session.hpp"
 
@@ -10,6 +13,11 @@ namespace tavren::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class ShellTheme : public testing::TestWithParam<Scheme> {};
 
@@ -35,6 +43,59 @@ TEST_P(ShellTheme, MainWindowFollowsTheSystemScheme) {
     });
     EXPECT_TRUE(painted) << "background " << background << ", header colours " << header_colours
                          << "; see " << shot;
+}
+
+// A dark choice kept from the run before shows no light frame at the next start, even on a
+// light desktop (where the toolkit and the web view would paint white until the page has).
+TEST(ShellThemeStart, AKeptDarkChoiceIsDarkFromTheFirstFrame) {
+    IsolatedHome home;
+    XSession x;
+    {
+        Child first = start_tavren(home, kSchemes[1]);  // dark: the page takes and keeps it
+        const ::Window window = wait_for_window(x, first, "com.tavren.app", "Tavren");
+        ASSERT_NE(window, 0u) << first.err();
+        ASSERT_TRUE(wait_until([&] {
+            return fs::exists(home.data_dir() / "appearance.json") &&
+                   read_file(home.data_dir() / "appearance.json").find("dark") != std::string::npos;
+        })) << first.err();
+        std::this_thread::sleep_for(1s);  // the page's own store reaches the disk
+        ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window)}));
+        ASSERT_TRUE(xdotool({"key", "alt+F4"}));
+        ASSERT_TRUE(first.wait_exit(15s)) << first.err();
+    }
+
+    Child tavren = start_tavren(home, kSchemes[0]);  // a light desktop
+    ::Window window = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const auto found = x.find("com.tavren.app", "Tavren");
+            if (!found.empty())
+                window = found.front();
+            return window != 0;
+        },
+        30s))
+        << tavren.err();
+    // Every frame from the window's first until the page has drawn: the background point reads
+    // dark throughout (the page's dark background is rgb(18, 17, 19)).
+    int frames = 0, light = 0;
+    unsigned long seen = 0;
+    const auto started = Clock::now();
+    while (Clock::now() - started < 4s) {
+        const auto pixel = x.pixel(window, 20, 780);
+        if (!pixel)
+            continue;
+        ++frames;
+        const unsigned long rgb = *pixel & 0xffffff;
+        const bool dark =
+            ((rgb >> 16) & 0xff) < 64 && ((rgb >> 8) & 0xff) < 64 && (rgb & 0xff) < 64;
+        if (!dark) {
+            ++light;
+            seen = rgb;
+        }
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(light, 0) << "of " << frames << " frames, " << light << " light, e.g. #" << std::hex
+                        << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ShellTheme, testing::ValuesIn(kSchemes),

@@ -21,6 +21,8 @@ export interface HostCommands {
   capture_memory: { args: { content: string }; result: null };
   resize_quick_capture: { args: { width: number; height: number }; result: null };
   close_quick_capture: { args: Record<string, never>; result: null };
+  /** The page's theme, so the host paints the main window in it before its page next paints. */
+  set_theme: { args: { theme: "dark" | "light" }; result: null };
 }
 
 // The host answers every call with one of these; `invoke` turns it into resolve or reject.

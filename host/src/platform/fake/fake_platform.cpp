@@ -79,6 +79,12 @@ Result FakeWindow::start_dragging() {
     return record("start_dragging");
 }
 
+Result FakeWindow::set_background(Colour colour) {
+    return record("set_background", std::to_string(colour.red) + "," +
+                                        std::to_string(colour.green) + "," +
+                                        std::to_string(colour.blue));
+}
+
 Result FakeWindow::close() {
     auto result = record("close");
     if (!result)

@@ -20,6 +20,7 @@ class FakeWindow final : public Window {
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
+    Result set_background(Colour colour) override;
 
     std::optional<Position> position() const override { return position_; }
     std::optional<Rect> work_area() const override;

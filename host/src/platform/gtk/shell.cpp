@@ -5,6 +5,7 @@
 #include <gio/gio.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -68,6 +69,7 @@ class GtkWindowImpl final : public Window {
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
+    Result set_background(Colour colour) override;
     std::optional<Position> position() const override;
     std::optional<Rect> work_area() const override;
 
@@ -101,7 +103,8 @@ class GtkWindowImpl final : public Window {
     GtkShell& shell_;
     WindowProperties properties_;
     GObjectPtr<WebKitUserContentManager> content_;
-    GtkWidget* window_ = nullptr;  // owned by GTK (a toplevel); destroyed by close()
+    GObjectPtr<GtkCssProvider> background_css_;  // the window's own background, once set
+    GtkWidget* window_ = nullptr;                // owned by GTK (a toplevel); destroyed by close()
     WebKitWebView* view_ = nullptr;
     std::deque<
         std::unique_ptr<WebKitScriptMessageReply, FreeWith<webkit_script_message_reply_unref>>>
@@ -295,6 +298,25 @@ Result GtkWindowImpl::focus() {
     if (time == GDK_CURRENT_TIME)
         time = x11_time_now(gtk_widget_get_window(window_));
     gtk_window_present_with_time(GTK_WINDOW(window_), time);
+    return {};
+}
+
+Result GtkWindowImpl::set_background(Colour colour) {
+    if (properties_.transparent)
+        return {};
+    const GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, 1};
+    webkit_web_view_set_background_color(view_, &rgba);
+    // The window itself shows before its web view has a size, and around it while it grows.
+    if (!background_css_) {
+        background_css_ = GObjectPtr<GtkCssProvider>::adopt(gtk_css_provider_new());
+        gtk_style_context_add_provider(gtk_widget_get_style_context(window_),
+                                       GTK_STYLE_PROVIDER(background_css_.get()),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    char css[64];
+    std::snprintf(css, sizeof css, "window { background-color: rgb(%u,%u,%u); }", colour.red,
+                  colour.green, colour.blue);
+    gtk_css_provider_load_from_data(background_css_.get(), css, -1, nullptr);
     return {};
 }
 

@@ -2,6 +2,8 @@ import { act, render, screen } from "@testing-library/react";
 import { renderToString } from "react-dom/server";
 import { describe, expect, it, vi } from "vitest";
 import { ThemeToggle } from "./ThemeToggle";
+import { setHostBridge } from "../../host";
+import { installRecordingBridge } from "../../host/testing";
 import { ThemeProvider } from "../../lib/theme/ThemeProvider";
 import { useTheme } from "../../lib/theme/useTheme";
 
@@ -100,5 +102,20 @@ describe("useTheme", () => {
   it("fails outside a ThemeProvider", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     expect(() => render(<ThemeProbe />)).toThrow("useTheme must be used within a ThemeProvider");
+  });
+
+  it("tells the host the resolved theme, and every change of it", async () => {
+    stubSystemScheme("light");
+    localStorage.removeItem("theme");
+    const host = installRecordingBridge();
+    try {
+      renderShell();
+      await act(async () => {});
+      expect(host.callsOf("set_theme")).toEqual([{ theme: "light" }]);
+      await act(async () => screen.getByRole("button", { name: "Toggle theme" }).click());
+      expect(host.callsOf("set_theme")).toEqual([{ theme: "light" }, { theme: "dark" }]);
+    } finally {
+      setHostBridge(null);
+    }
   });
 });

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
+import { hostUnavailable, invoke } from "../../host";
 import { ThemeContext, type ThemeValue } from "./theme-context";
 import { readStoredTheme, setDarkSwitch, storeTheme, systemPrefersLight } from "./theme-storage";
 
@@ -19,6 +20,7 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     if (!mounted) return;
     setDarkSwitch(theme === "dark");
     storeTheme(theme);
+    tellHost(theme);
   }, [theme, mounted]);
 
   const toggleTheme = useCallback(
@@ -31,4 +33,16 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     [theme, mounted, toggleTheme],
   );
   return <ThemeContext value={value}>{children}</ThemeContext>;
+}
+
+/**
+ * The host paints the main window in the page's background before the page paints, so a dark
+ * start shows no light frame; it learns the theme from here. A page outside the host (a plain
+ * browser) has no one to tell.
+ */
+function tellHost(theme: string): void {
+  if (theme !== "dark" && theme !== "light") return;
+  invoke("set_theme", { theme }).catch((error: unknown) => {
+    if (error !== hostUnavailable) console.error("Failed to tell the host the theme:", error);
+  });
 }

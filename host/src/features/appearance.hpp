@@ -1,0 +1,30 @@
+// The pages' theme, as far as the host needs it: the colour the main window shows before its
+// page has painted, so a dark start never flashes a light frame.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/platform.hpp"
+#include "shell/app.hpp"
+#include "shell/result.hpp"
+
+namespace tavren {
+
+// The store file, in the application data directory, and its one key.
+inline constexpr std::string_view appearance_store = "appearance.json";
+inline constexpr std::string_view theme_key = "theme";
+
+// The pages' own `background` token of "dark" or "light"; nullopt for any other name.
+std::optional<platform::Colour> theme_background(std::string_view theme);
+
+// The page reports its theme ("dark" or "light"): the main window takes its background now,
+// and the choice is kept for the next start. Fails for another name or a store that cannot be
+// written (the window has taken the colour by then).
+Result<> set_theme(App& app, std::string_view theme);
+
+// The setup step's part: gives the main window the kept theme's background before its page
+// paints. Nothing kept, or nothing readable: the window keeps the toolkit's own.
+void paint_kept_theme(App& app);
+
+}  // namespace tavren

@@ -1,0 +1,62 @@
+#include "features/appearance.hpp"
+
+#include <gtest/gtest.h>
+
+#include "features/app_state.hpp"
+#include "platform/fake/fake_platform.hpp"
+#include "scratch_dir.hpp"
+#include "shell/manifest.hpp"
+
+namespace tavren {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppearanceTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fake_.shell.create_window(manifest().main_window));
+        ASSERT_TRUE(fake_.shell.create_window({.label = "quick-capture", .size = {420, 66}}));
+        fake_.shell.calls.clear();
+    }
+    // A later start: the same data directory, a fresh run.
+    App restart() {
+        return App{fake_.shell, fake_.global_shortcuts, fake_.workspace, fake_.opener,
+                   make_app_state([this]() -> Result<fs::path> { return dir_; })};
+    }
+
+    testing_support::ScratchDir scratch_;
+    fs::path dir_ = scratch_.path() / "com.tavren.app";
+    platform::fake::FakeBackend fake_;
+    App app_ = restart();
+};
+
+TEST_F(AppearanceTest, TheReportedThemePaintsTheMainWindowNowAndAtTheNextStart) {
+    ASSERT_TRUE(set_theme(app_, "dark"));
+    EXPECT_EQ(fake_.shell.calls, std::vector<std::string>{"main set_background 18,17,19"});
+    EXPECT_EQ(nlohmann::json::parse(testing_support::read_text(dir_ / "appearance.json")),
+              (nlohmann::json{{"theme", "dark"}}));
+
+    fake_.shell.calls.clear();
+    App next = restart();
+    paint_kept_theme(next);
+    EXPECT_EQ(fake_.shell.calls, std::vector<std::string>{"main set_background 18,17,19"});
+    ASSERT_TRUE(set_theme(next, "light"));
+    EXPECT_EQ(fake_.shell.calls.back(), "main set_background 255,255,255");
+}
+
+TEST_F(AppearanceTest, UnknownOrUnreadableThemesPaintNothing) {
+    EXPECT_EQ(set_theme(app_, "sepia").error().kind, ErrorKind::invalid_argument);
+    EXPECT_FALSE(fs::exists(dir_ / "appearance.json"));
+    for (const char* kept : {R"({"theme": "sepia"})", R"({"theme": 1})", "not json", "{}"}) {
+        testing_support::write_text(dir_ / "appearance.json", kept);
+        App next = restart();
+        paint_kept_theme(next);
+        EXPECT_TRUE(fake_.shell.calls.empty()) << kept;
+    }
+    paint_kept_theme(app_);  // nothing kept at all
+    EXPECT_TRUE(fake_.shell.calls.empty());
+}
+
+}  // namespace
+}  // namespace tavren

@@ -206,4 +206,43 @@ describe("notes on a memory", () => {
     const stored = await page.evaluate(() => localStorage.getItem("tavren-notes") ?? "");
     expect(stored).not.toContain("Short-lived");
   });
+
+  it("follows another window's edits, and keeps both of two edits made at once", async () => {
+    const first = await app.newPage({ viewport: { width: 1280, height: 900 } });
+    const second = await first.context().newPage(); // the same store, as two windows have
+    await second.setViewportSize({ width: 1280, height: 900 });
+    for (const page of [first, second]) page.setDefaultTimeout(15_000);
+    await openMemory(first);
+    await openMemory(second);
+
+    await notes(first).getByRole("button", { name: "Add your first note" }).click();
+    await surface(first).click();
+    await first.keyboard.type("alpha");
+    // Nobody types in the second window: it shows the note as the first one saved it.
+    await expect.poll(() => surface(second).first().innerText()).toBe("alpha");
+
+    // The second window is being typed in when the first one's change arrives.
+    await surface(second).first().click();
+    await second.keyboard.press("End");
+    await first.keyboard.type(" one");
+    await expect
+      .poll(() => first.evaluate(() => localStorage.getItem("tavren-notes") ?? ""))
+      .toContain("alpha one");
+    await second.keyboard.type(" two");
+
+    const stored = JSON.parse(
+      await second.evaluate(() => localStorage.getItem("tavren-notes") ?? "[]"),
+    ) as { content: string; copyOf?: string }[];
+    expect(stored).toHaveLength(2);
+    const all = stored.map((note) => note.content).join("\n");
+    expect(all).toContain("alpha one");
+    expect(all).toContain("two");
+    const copy = stored.find((note) => note.copyOf !== undefined)!;
+    expect(copy.content).toContain("Copy:");
+    // Both windows show both notes.
+    for (const page of [first, second]) {
+      await expect.poll(() => surface(page).count()).toBe(2);
+      await expect.poll(() => notes(page).getByText("Copy:").count()).toBe(1);
+    }
+  });
 });

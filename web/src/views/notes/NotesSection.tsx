@@ -4,7 +4,7 @@ import { useItemNotes, type NotesItem } from "./useItemNotes";
 
 /** The notes kept on one memory item, each in its own editor. */
 export function NotesSection({ item }: { item: NotesItem }) {
-  const { notes, problems, unstored, added, add, updated, remove } = useItemNotes(item);
+  const { notes, problems, unstored, added, add, updated, copied, remove } = useItemNotes(item);
   return (
     <section aria-label="Notes" className="mt-6 border-t border-border pt-6">
       <div className="mb-4 flex items-center justify-between">
@@ -31,6 +31,7 @@ export function NotesSection({ item }: { item: NotesItem }) {
               <NotesEditor
                 note={note}
                 onUpdate={updated}
+                onCopied={copied}
                 onDelete={remove}
                 stored={!unstored.has(note.id)}
                 autoFocus={note.id === added}

@@ -1,7 +1,13 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import type { Note } from "./model/note";
 import { notesForItem } from "./model/notes-for-item";
-import { createNote, deleteNote, loadNotes, type WriteProblem } from "./model/notes-store";
+import {
+  createNote,
+  deleteNote,
+  loadNotes,
+  notesKey,
+  type WriteProblem,
+} from "./model/notes-store";
 
 /** The item fields a notes section reads. */
 export interface NotesItem {
@@ -29,6 +35,26 @@ export function useItemNotes(item: NotesItem) {
     setUnstored(new Set());
     setAdded(null);
   }, [snapshot_id, memory_id]);
+
+  // Another window (the same store) saved: the section follows the store. A note whose own
+  // creation never reached the store stays shown; each editor decides whether to take the new
+  // text now or, while it is being typed in, at its next save.
+  useEffect(() => {
+    const follow = (event: StorageEvent) => {
+      if (event.key !== notesKey && event.key !== null) return;
+      const stored = notesForItem(loadNotes(), { snapshot_id, memory_id });
+      setNotes((shown) => {
+        const kept = shown.filter(
+          (note) => unstoredNow.current.has(note.id) && !stored.some((s) => s.id === note.id),
+        );
+        return [...stored, ...kept];
+      });
+    };
+    window.addEventListener("storage", follow);
+    return () => window.removeEventListener("storage", follow);
+  }, [snapshot_id, memory_id]);
+  const unstoredNow = useRef(unstored);
+  unstoredNow.current = unstored;
 
   const setProblem = (id: string, problem: WriteProblem | undefined) =>
     setProblems(({ [id]: _, ...rest }) => (problem ? { ...rest, [id]: problem } : rest));
@@ -58,6 +84,10 @@ export function useItemNotes(item: NotesItem) {
     });
   }, []);
 
+  const copied = useCallback((copy: Note) => {
+    setNotes((shown) => (shown.some((note) => note.id === copy.id) ? shown : [...shown, copy]));
+  }, []);
+
   const remove = (id: string) => {
     if (!window.confirm("Are you sure you want to delete this note?")) return;
     const outcome = deleteNote(id);
@@ -69,5 +99,5 @@ export function useItemNotes(item: NotesItem) {
     setProblem(id, undefined);
   };
 
-  return { notes, problems, unstored, added, add, updated, remove };
+  return { notes, problems, unstored, added, add, updated, copied, remove };
 }

@@ -1,6 +1,6 @@
 import { EditorContent, useEditor } from "@tiptap/react";
 import { bottomDockClearancePx } from "../../../components/ui/BottomDock";
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { cx } from "../../../lib/cx";
 import type { Note } from "../model/note";
 import type { WriteProblem } from "../model/notes-store";
@@ -15,6 +15,8 @@ export interface NotesEditorProps {
   note: Note;
   /** Gets the note as stored after each save. */
   onUpdate?: (note: Note) => void;
+  /** Gets the copy a save became when another window had changed the note meanwhile. */
+  onCopied?: (copy: Note) => void;
   /** Gets the note's id; without it there is no delete button. */
   onDelete?: (id: string) => void;
   /** False while the note's own creation has not reached the store. */
@@ -38,6 +40,7 @@ const clearOfDockThreshold = { top: 0, right: 0, bottom: dockRoom, left: 0 };
 export function NotesEditor({
   note,
   onUpdate = ignore,
+  onCopied = ignore,
   onDelete,
   stored = true,
   problem: sectionProblem = null,
@@ -45,7 +48,14 @@ export function NotesEditor({
 }: NotesEditorProps) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
-  const { save, problem: saveProblem, lastSaved } = useNoteSaving(note, stored, onUpdate);
+  const {
+    save,
+    problem: saveProblem,
+    lastSaved,
+    base,
+    adopted,
+    copies,
+  } = useNoteSaving(note, stored, onUpdate, onCopied);
   const extensions = useMemo(noteExtensions, []);
 
   const editor = useEditor({
@@ -63,12 +73,20 @@ export function NotesEditor({
   });
 
   // The store's copy wins when it differs from the surface; after our own save it is equal.
+  // Another window's change waits while this surface is being typed in: the typing's next save
+  // then keeps it as a copy, and the surface takes the other window's text (`copies`).
+  const copiesSeen = useRef(copies);
   useEffect(() => {
-    if (!editor || editor.isDestroyed || note.content === lastSaved.current) return;
+    const afterCopy = copiesSeen.current !== copies;
+    copiesSeen.current = copies;
+    if (!editor || editor.isDestroyed) return;
+    const fromStore = note.content !== base.current && note.content !== lastSaved.current;
+    if (!afterCopy && (!fromStore || editor.isFocused)) return;
     if (editor.getHTML() !== note.content) {
       editor.commands.setContent(note.content, { emitUpdate: false });
     }
-  }, [editor, note.content, lastSaved]);
+    adopted(note.content);
+  }, [editor, note.content, lastSaved, base, adopted, copies, focused]);
 
   const unfolded = hovered || focused;
   const problem = saveProblem ?? sectionProblem;

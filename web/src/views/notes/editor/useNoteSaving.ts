@@ -8,18 +8,31 @@ import type { NoteSnapshot } from "./note-snapshot";
  * surface and reports the problem, which stays until a later save gets through; a note whose
  * creation was refused is added by its first save that succeeds.
  */
-export function useNoteSaving(note: Note, stored: boolean, onUpdate: (note: Note) => void) {
+export function useNoteSaving(
+  note: Note,
+  stored: boolean,
+  onUpdate: (note: Note) => void,
+  onCopied: (copy: Note) => void,
+) {
   const [problem, setProblem] = useState<WriteProblem | null>(null);
-  const latest = useRef({ note, stored, onUpdate });
-  latest.current = { note, stored, onUpdate };
+  const latest = useRef({ note, stored, onUpdate, onCopied });
+  latest.current = { note, stored, onUpdate, onCopied };
   const everSaved = useRef(false);
   const lastSaved = useRef<string | null>(null);
+  // The stored content the surface's text was made on: what the store held when the surface
+  // last took it or wrote it. Another window's save in between makes the next save a copy.
+  const base = useRef(note.content);
+  // Counts the saves that became copies; the surface then takes the store's text at once.
+  const [copies, setCopies] = useState(0);
 
   const save = useCallback(({ html, htmlJson, title }: NoteSnapshot) => {
-    const { note, stored, onUpdate } = latest.current;
+    const { note, stored, onUpdate, onCopied } = latest.current;
     const changes = { title, content: html, contentJson: htmlJson };
     const insert = !stored && !everSaved.current;
-    const result = updateNote(note.id, changes, insert ? { insertIfMissing: note } : {});
+    const result = updateNote(note.id, changes, {
+      ...(insert ? { insertIfMissing: note } : {}),
+      base: base.current,
+    });
     if (result.status === "refused") {
       setProblem(result.problem);
       return;
@@ -28,9 +41,21 @@ export function useNoteSaving(note: Note, stored: boolean, onUpdate: (note: Note
     if (result.status === "saved") {
       everSaved.current = true;
       lastSaved.current = html;
+      base.current = html;
       onUpdate(result.note);
+    } else if (result.status === "copied") {
+      lastSaved.current = null;
+      base.current = result.note.content;
+      onUpdate(result.note);
+      onCopied(result.copy);
+      setCopies((count) => count + 1);
     }
   }, []);
 
-  return { save, problem, lastSaved };
+  /** The surface took the store's text. */
+  const adopted = useCallback((content: string) => {
+    base.current = content;
+  }, []);
+
+  return { save, problem, lastSaved, base, adopted, copies };
 }

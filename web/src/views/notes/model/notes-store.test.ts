@@ -7,6 +7,7 @@ import {
   saveNotes,
   unreadableBackupKey,
   updateNote,
+  copyMark,
 } from "./notes-store";
 import { singleByteJson } from "./single-byte-json";
 
@@ -77,6 +78,34 @@ describe("notes store", () => {
     ]);
     expect(Object.keys(stored()[0]!)[0]).toBe("later");
     expect(loadNotes()[0]!.createdAt).toEqual(new Date("2024-01-01T00:00:00.000Z"));
+  });
+
+  it.each([
+    // The store still holds the base, or already holds this very change: a plain save.
+    ["unchanged since", "<p>a</p>", "<p>a</p>", "saved"],
+    ["equal to the change", "<p>b</p>", "<p>a</p>", "saved"],
+    // Another window saved in between: its note stays, this change becomes a marked copy.
+    ["changed by another window", "<p>theirs</p>", "<p>a</p>", "copied"],
+  ])("saves a change made on a base the store holds %s as %s", (_, inStore, base, status) => {
+    const { note } = createNote({ memory_id: "m", snapshot_id: "s", content: inStore }, at);
+    const result = updateNote(note.id, { title: "b", content: "<p>b</p>" }, { base, now: at });
+    expect(result.status).toBe(status);
+    if (result.status !== "copied") {
+      expect(stored().map((record) => record.content)).toEqual(["<p>b</p>"]);
+      return;
+    }
+    expect(result.note.content).toBe("<p>theirs</p>");
+    expect(stored()).toEqual([
+      expect.objectContaining({ id: note.id, content: "<p>theirs</p>" }),
+      expect.objectContaining({
+        id: result.copy.id,
+        content: copyMark + "<p>b</p>",
+        memory_id: "m",
+        snapshot_id: "s",
+        copyOf: note.id,
+      }),
+    ]);
+    expect(result.copy.id).not.toBe(note.id);
   });
 
   it("opens hand-edited records with odd fields, and keeps them as they are", () => {

@@ -184,6 +184,11 @@ export function createNote(
 
 export type UpdateResult =
   | { status: "saved"; note: Note }
+  /**
+   * Another window changed the note since `base`: its version stays, and this change was kept
+   * as a new note marked as a copy (`copy`), so neither edit is lost.
+   */
+  | { status: "copied"; note: Note; copy: Note }
   /** Not in the store (deleted meanwhile): nothing was written. */
   | { status: "missing" }
   /** The storage refused the write, or could not be read: the store is as it was. */
@@ -198,12 +203,14 @@ export interface NoteChanges {
 
 /**
  * Replaces a note's title and content. `insertIfMissing` is the note whose own creation the
- * storage refused: it is added now instead of being taken for deleted.
+ * storage refused: it is added now instead of being taken for deleted. `base` is the content
+ * the change was made on; when the store holds another by now (a second window saved in
+ * between), the stored note is left as it is and the change becomes a marked copy.
  */
 export function updateNote(
   id: string,
   changes: NoteChanges,
-  options: { insertIfMissing?: Note; now?: Date } = {},
+  options: { insertIfMissing?: Note; now?: Date; base?: string } = {},
 ): UpdateResult {
   const now = options.now ?? new Date();
   const read = readStore();
@@ -211,6 +218,27 @@ export function updateNote(
   const records = recordsOf(read);
   const at = records.findIndex((record) => record.id === id);
   const { contentJson, ...fields } = changes;
+  const stored = at >= 0 ? records[at]! : undefined;
+  if (
+    stored &&
+    options.base !== undefined &&
+    stored.content !== options.base &&
+    stored.content !== fields.content
+  ) {
+    const copy = toStored({
+      ...fromStored(stored),
+      id: newNoteId(now),
+      title: fields.title,
+      content: copyMark + fields.content,
+      createdAt: now,
+      updatedAt: now,
+      copyOf: id,
+    });
+    const outcome = writeRecords(read, [...records, copy]);
+    return outcome.ok
+      ? { status: "copied", note: fromStored(stored), copy: fromStored(copy) }
+      : { status: "refused", problem: outcome.problem };
+  }
   let updated: StoredNote;
   if (at >= 0) {
     // Spread in place: the record keeps its field order and the fields we do not know.
@@ -230,6 +258,10 @@ export function updateNote(
     ? { status: "saved", note: fromStored(updated) }
     : { status: "refused", problem: outcome.problem };
 }
+
+/** Heads a copy made from an edit that met another window's: the user sees which it is. */
+export const copyMark =
+  "<p><strong>Copy:</strong> edited here while another window changed this note.</p>";
 
 /** Removes the note; writes only when one was removed. */
 export function deleteNote(id: string): WriteOutcome {

@@ -136,4 +136,37 @@ describe("the detail view", () => {
       .click();
     await expect.poll(() => heading.textContent()).toBe(before);
   });
+
+  it("has the notes editor's code fetched while idle, before any memory opens", async () => {
+    const page = await app.newPage();
+    const fetched: string[] = [];
+    page.on("request", (request) => fetched.push(new URL(request.url()).pathname));
+    await page.goto(app.url("/memories"));
+    await expect
+      .poll(() => fetched.some((path) => /^\/assets\/NotesSection-[\w-]+\.js$/.test(path)))
+      .toBe(true);
+  });
+
+  it("draws the heading and the picture at once while the notes are still on their way", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 860 } });
+    let release: () => void = () => {};
+    const held = new Promise<void>((done) => (release = done));
+    await page.route("**/assets/NotesSection-*", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(app.url("/memories"));
+    await page.getByRole("textbox", { name: "Search your memories" }).fill("code review");
+    await page.keyboard.press("Enter");
+    await page.locator("[data-memory-card]:visible").first().click();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+    await page.locator("article").getByRole("heading", { level: 2 }).waitFor();
+    await screenshotButton(page).waitFor();
+    await page.getByRole("search").waitFor();
+    const notes = page.getByRole("region", { name: "Notes" });
+    expect(await notes.getAttribute("aria-busy")).toBe("true");
+    expect(await notes.getByRole("status", { name: "Loading" }).count()).toBe(1);
+    release();
+    await notes.getByRole("button", { name: "Add Note" }).waitFor();
+  });
 });

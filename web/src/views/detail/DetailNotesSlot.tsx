@@ -1,10 +1,22 @@
 import { lazy, Suspense } from "react";
 import type { SearchResult } from "../../client";
+import { Spinner } from "../../components/ui/Spinner";
 
-// The editor is the heaviest part of the interface: it loads only when a detail view shows.
+// The editor is the heaviest part of the interface: it is not in the pages' own code, and the
+// shell fetches it while idle after its first paint (`prefetchNotesEditor`), so the first
+// memory opened draws at once and its notes follow without a wait.
+const loadNotesSection = () => import("../notes/NotesSection");
 const NotesSection = lazy(() =>
-  import("../notes/NotesSection").then((module) => ({ default: module.NotesSection })),
+  loadNotesSection().then((module) => ({ default: module.NotesSection })),
 );
+
+/** Fetches the notes editor's code ahead of the first detail view. */
+export function prefetchNotesEditor(): void {
+  loadNotesSection().catch((error: unknown) =>
+    // The detail view asks again when it needs the editor, and shows its own failure then.
+    console.warn("Failed to fetch the notes editor ahead:", error),
+  );
+}
 
 export interface DetailNotesSlotProps {
   /** The item the view was opened for; notes are kept by its `snapshot_id`, else its `memory_id`. */
@@ -15,7 +27,16 @@ export interface DetailNotesSlotProps {
 export function DetailNotesSlot({ item }: DetailNotesSlotProps) {
   return (
     <Suspense
-      fallback={<section aria-label="Notes" className="mt-6 border-t border-border pt-6" />}
+      fallback={
+        <section
+          aria-label="Notes"
+          aria-busy
+          className="mt-6 flex items-center gap-2 border-t border-border pt-6 text-xs text-muted-foreground"
+        >
+          <Spinner size="small" />
+          Loading notes...
+        </section>
+      }
     >
       <NotesSection item={item} />
     </Suspense>

@@ -5,7 +5,8 @@ const fallbackDelayMs = 1500;
 
 /**
  * Runs `work` once, when the page is idle after its first paint; not at all if the component
- * goes away first. For work nobody waits on yet (fetching code a later step needs).
+ * goes away first. For work nobody waits on yet (fetching code a later step needs). Pass a
+ * function that stays the same: a new one is a new wish, run again when idle.
  */
 export function useWhenIdle(work: () => void): void {
   useEffect(() => {
@@ -24,6 +25,5 @@ export function useWhenIdle(work: () => void): void {
       if (idle !== undefined) window.cancelIdleCallback(idle);
       clearTimeout(timer);
     };
-    // Once per mount, whatever the caller passes later.
-  }, []);
+  }, [work]);
 }

@@ -9,3 +9,11 @@ export { defaultBaseUrl, resolveBaseUrl, requestTimeLimitMs } from "./config";
 export { displayKey, imageFileName, similarityPercent } from "./item-helpers";
 export type * from "./records";
 export type * from "./parameters";
+export { memoryControl, createMemoryControl } from "./memory-control";
+export type {
+  ControlAnswer,
+  Forgotten,
+  MemoryControl,
+  MemoryControlOptions,
+  RecorderStatus,
+} from "./memory-control";

@@ -14,9 +14,24 @@ export interface Settings {
   shortcut: string;
 }
 
+/** How the stored shortcut stands with the desktop; `get_settings` answers it beside the settings. */
+export interface ShortcutStatus {
+  /** "active": bound; "failed": not bound, `error` says why; "pending": the desktop has not answered. */
+  state: "active" | "failed" | "pending";
+  /** True where the desktop decides the binding (a Wayland portal) rather than the program. */
+  desktop_decides: boolean;
+  /** The trigger the desktop reports it bound, in its own words. */
+  trigger?: string;
+  error?: string;
+}
+
 /** The host's commands: their named arguments and what a successful call resolves with. */
 export interface HostCommands {
-  get_settings: { args: Record<string, never>; result: Settings };
+  get_settings: {
+    args: Record<string, never>;
+    result: Settings & { shortcut_status?: ShortcutStatus };
+  };
+  /** Rejects, in the host's words, when the shortcut cannot be read or bound; the one before stays. */
   save_settings: { args: { settings: Settings }; result: null };
   capture_memory: { args: { content: string }; result: null };
   resize_quick_capture: { args: { width: number; height: number }; result: null };

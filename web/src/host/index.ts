@@ -7,4 +7,5 @@ export {
   type HostBridge,
   type HostCommands,
   type Settings,
+  type ShortcutStatus,
 } from "./bridge";

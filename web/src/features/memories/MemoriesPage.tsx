@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
 import { isServiceUnreachable, type Snapshot } from "../../client";
+import { isForgotten, useOnForgotten } from "../../lib/data";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { MemoryCardList } from "../../views/card-list/MemoryCardList";
 import type { SearchFailure } from "../../views/search/SearchBar";
@@ -28,6 +29,10 @@ export function MemoriesPage() {
     const moment = takeMomentToOpen();
     if (moment) openResult(moment);
   }, [openResult]);
+
+  useOnForgotten((forgotten) =>
+    setResults((list) => list.filter((snapshot) => !isForgotten(snapshot, forgotten))),
+  );
 
   const showResults = (snapshots: Snapshot[], _query: string, failure?: SearchFailure) => {
     setResults(snapshots);

@@ -1,6 +1,6 @@
 import { useRef, useState } from "react";
 import { isServiceUnreachable, memoryApi, type Snapshot, type SnapshotList } from "../../client";
-import { useMemoryRequest } from "../../lib/data";
+import { isForgotten, useMemoryRequest, useOnForgotten } from "../../lib/data";
 import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
 import type { SearchFailure } from "../../views/search/SearchBar";
 import { pageLog } from "./page-log";
@@ -46,6 +46,11 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     newest.current = { number: newest.current.number + 1, kind };
     return newest.current.number;
   };
+
+  // Forgotten moments leave the axis at once; the rest of the list stays as it was.
+  useOnForgotten((forgotten) =>
+    setSnapshots((list) => list.filter((snapshot) => !isForgotten(snapshot, forgotten))),
+  );
 
   const show = (list: Snapshot[], query: string, failed: TimelineSearch["unreachable"] = null) => {
     setSnapshots(list);

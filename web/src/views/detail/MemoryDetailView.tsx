@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { EpisodeSnapshot, SearchResult, SimilarItem } from "../../client";
+import { DeleteMemory } from "./DeleteMemory";
 import { DetailBlocks } from "./DetailBlocks";
 import { DetailHeading } from "./DetailHeading";
 import { DetailNotesSlot } from "./DetailNotesSlot";
@@ -61,7 +62,7 @@ export function MemoryDetailView({
 
   return (
     <article className="animate-[fade-in_0.2s_ease]">
-      <DetailHeading record={record} titleRef={title} />
+      <DetailHeading record={record} titleRef={title} actions={<DeleteMemory record={record} />} />
       {loading ? (
         <DetailLoading />
       ) : unreachable ? (

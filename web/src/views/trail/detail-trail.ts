@@ -9,6 +9,7 @@ import {
   type Snapshot,
 } from "../../client";
 import { similarEntryId, type BreadcrumbItem } from "../breadcrumbs/breadcrumb-item";
+import { isForgotten, type ForgottenMoments } from "../../lib/data";
 import { textOf } from "../../lib/text-of";
 
 /** All similar items of one memory, shown as cards. */
@@ -133,6 +134,20 @@ export function navigateTrail(state: TrailState, index: number): TrailState {
 }
 
 // ---- The breadcrumb entries. ----
+
+/**
+ * The trail once moments are forgotten: it steps back to just before the first forgotten
+ * item, and a similar view loses the forgotten ones. Unchanged (the same object) when nothing
+ * shown was forgotten.
+ */
+export function withoutForgotten(state: TrailState, forgotten: ForgottenMoments): TrailState {
+  const at = state.trail.findIndex((item) => isForgotten(item, forgotten));
+  if (at !== -1) return { trail: state.trail.slice(0, at), similarView: null };
+  const view = state.similarView;
+  if (!view || !view.items.some((item) => isForgotten(item, forgotten))) return state;
+  const items = view.items.filter((item) => !isForgotten(item, forgotten));
+  return { ...state, similarView: { ...view, items } };
+}
 
 /** The first `limit` UTF-16 code units, and "..." when the text ran longer. */
 export function cut(text: string, limit: number): string {

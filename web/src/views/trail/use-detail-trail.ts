@@ -12,9 +12,11 @@ import {
   openSimilarView,
   similarFromCard,
   trailView,
+  withoutForgotten,
   type TrailState,
   type TrailView,
 } from "./detail-trail";
+import { useOnForgotten } from "../../lib/data";
 import { trailLog } from "./trail-log";
 
 export interface DetailTrail {
@@ -124,6 +126,12 @@ export function useDetailTrail(region?: RefObject<HTMLElement | null>): DetailTr
     }),
     [move, region],
   );
+
+  // A forgotten moment is never shown again: the trail steps back past it.
+  useOnForgotten((forgotten) => {
+    const next = withoutForgotten(latest.current, forgotten);
+    if (next !== latest.current) move(next, next.trail.length === 0 ? "return" : "enter");
+  });
 
   const similarView = state.similarView;
   const similarCards = useMemo(() => similarView?.items.map(cardFromSimilar) ?? [], [similarView]);

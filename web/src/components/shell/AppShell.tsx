@@ -1,16 +1,14 @@
 import { Bookmark } from "lucide-react";
 import { NavEntries } from "./NavEntries";
-import { RecorderContext } from "./settings/recorder-context";
+import { RecorderProvider } from "./settings/recorder-context";
 import { RecordingIndicator } from "./settings/RecordingIndicator";
 import { SettingsPopover } from "./settings/SettingsPopover";
-import { useRecorder } from "./settings/use-recorder";
 import { ThemeToggle } from "./ThemeToggle";
 
 /** The header: logo and navigation on the left, recording dot, theme and settings on the right. */
 export function AppShell() {
-  const recorder = useRecorder();
   return (
-    <RecorderContext.Provider value={recorder}>
+    <RecorderProvider>
       <header className="shrink-0 px-8 pb-4">
         <div className="mx-auto flex max-w-page items-center justify-between">
           <div className="flex items-center gap-3">
@@ -24,6 +22,6 @@ export function AppShell() {
           </div>
         </div>
       </header>
-    </RecorderContext.Provider>
+    </RecorderProvider>
   );
 }

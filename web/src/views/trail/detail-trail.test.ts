@@ -14,6 +14,7 @@ import {
   trailItemFromSimilar,
   trailLabel,
   trailView,
+  withoutForgotten,
   type TrailState,
 } from "./detail-trail";
 
@@ -164,5 +165,30 @@ describe("breadcrumb labels", () => {
       { id: "2", label: "Three" },
       { id: "similar-search", label: 'Similar to "Three"' },
     ]);
+  });
+});
+
+describe("forgotten moments", () => {
+  const a = { snapshot_id: "a", timestamp: "2026-12-18T10:00:00.000Z" };
+  const b = { snapshot_id: "b", timestamp: "2026-12-18T11:00:00.000Z" };
+  const c = { snapshot_id: "c", timestamp: "2026-12-18T12:00:00.000Z" };
+
+  it("step the trail back to just before the first forgotten item", () => {
+    const state = { trail: [a, b, c], similarView: null };
+    expect(withoutForgotten(state, { kind: "snapshot", snapshotId: "c" }).trail).toEqual([a, b]);
+    const span = {
+      kind: "between" as const,
+      start: new Date("2026-12-18T10:30:00Z"),
+      end: new Date("2026-12-18T13:00:00Z"),
+    };
+    expect(withoutForgotten(state, span).trail).toEqual([a]);
+    expect(withoutForgotten(state, { kind: "snapshot", snapshotId: "x" })).toBe(state);
+  });
+
+  it("leave a similar view without the forgotten items", () => {
+    const state = { trail: [a], similarView: { items: [b, c], sourceTitle: "A" } };
+    const next = withoutForgotten(state, { kind: "snapshot", snapshotId: "b" });
+    expect(next.trail).toEqual([a]);
+    expect(next.similarView?.items).toEqual([c]);
   });
 });

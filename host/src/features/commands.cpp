@@ -8,6 +8,7 @@
 #include "features/appearance.hpp"
 #include "features/quick_capture.hpp"
 #include "features/settings.hpp"
+#include "features/shortcut.hpp"
 
 namespace tavren {
 namespace {
@@ -65,8 +66,11 @@ CommandOutcome nothing_or_error(const Result<>& result) {
     return json(nullptr);
 }
 
+// The settings, and beside them how their shortcut stands, which the stored file never holds.
 CommandOutcome get_settings_command(App& app, const json&) {
-    return settings_to_json(get_settings(app));
+    auto answer = settings_to_json(get_settings(app));
+    answer["shortcut_status"] = shortcut_status_to_json(shortcut_status(app));
+    return answer;
 }
 
 CommandOutcome save_settings_command(App& app, const json& args) {

@@ -44,9 +44,15 @@ Settings get_settings(App& app) {
 }
 
 Result<> save_settings(App& app, const Settings& settings) {
+    // A text the shortcut grammar refuses is refused before anything changes, in the grammar's
+    // words, so the page can show why and the shortcut before it stays bound.
+    if (auto parsed = parse_shortcut(settings.shortcut); !parsed)
+        return std::unexpected(parsed.error());
     auto store = open_settings_store(app);
     if (!store)
         return std::unexpected(store.error());
+    const auto previous_value = (*store)->get(settings_key);
+    const Settings previous = read_settings(**store);
     (*store)->set(std::string(settings_key), settings_to_json(settings));
     const bool keeps_unreadable = (*store)->unreadable().has_value();
     if (auto saved = (*store)->save(); !saved)
@@ -55,9 +61,16 @@ Result<> save_settings(App& app, const Settings& settings) {
         std::cerr << "Kept the unreadable settings file as " << (*store)->unreadable_copy().string()
                   << std::endl;
     }
-    // Not reported: the text is stored either way, and a text that does not register leaves
-    // no shortcut active until the next good one.
-    (void)register_shortcut(app, settings.shortcut);
+    if (auto registered = register_shortcut(app, settings.shortcut); !registered) {
+        // The desktop refused it: the shortcut before comes back, in the file as on the desktop.
+        if (previous_value)
+            (*store)->set(std::string(settings_key), *previous_value);
+        else
+            (*store)->erase(settings_key);
+        (void)(*store)->save();
+        (void)register_shortcut(app, previous.shortcut);
+        return registered;
+    }
     return {};
 }
 

@@ -30,8 +30,10 @@ nlohmann::json settings_to_json(const Settings& settings);
 // The stored settings, or the default when none (or none decodable) are stored. Never fails:
 // without a usable store the default is the honest answer.
 Settings get_settings(App& app);
-// Stores the settings, then re-registers the shortcut. Fails only when the store cannot be
-// opened or written; a shortcut that does not register is not reported (none is active then).
+// Stores the settings, then re-registers the shortcut. Fails, changing nothing, when the text
+// does not parse; fails when the store cannot be opened or written (the value stays in memory,
+// the shortcut before stays bound); and fails when the desktop refuses the new shortcut, which
+// puts the one before back in the file and on the desktop. Each failure in words a page can show.
 Result<> save_settings(App& app, const Settings& settings);
 // The setup step's work: registers the stored (or default) shortcut. Fails only when the
 // settings store cannot be opened; a settings file that cannot be read or parsed, and a

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "features/app_state.hpp"
 #include "features/quick_capture.hpp"
 
 namespace tavren {
@@ -134,7 +135,9 @@ Result<platform::Shortcut> parse_shortcut(std::string_view text) {
     return shortcut;
 }
 
-Result<> register_shortcut(App& app, std::string_view text) {
+namespace {
+
+Result<> bind_shortcut(App& app, std::string_view text) {
     // Cleared before parsing: a text that fails leaves no stale shortcut behind.
     (void)app.global_shortcuts().unregister_all();
     auto shortcut = parse_shortcut(text);
@@ -145,6 +148,38 @@ Result<> register_shortcut(App& app, std::string_view text) {
         *shortcut, [&app](const platform::Shortcut& pressed, const platform::ShortcutEvent& event) {
             on_shortcut_event(app, pressed, event);
         }));
+}
+
+}  // namespace
+
+Result<> register_shortcut(App& app, std::string_view text) {
+    auto bound = bind_shortcut(app, text);
+    app.state().shortcut = {std::string(text),
+                            bound ? std::nullopt : std::optional(bound.error().message)};
+    return bound;
+}
+
+ShortcutStatus shortcut_status(App& app) {
+    const auto& last = app.state().shortcut;
+    if (last.failure)
+        return {ShortcutStatus::State::failed, false, {}, *last.failure};
+    const auto binding = app.global_shortcuts().binding();
+    using Bound = platform::ShortcutBinding::State;
+    const auto state = binding.state == Bound::bound     ? ShortcutStatus::State::active
+                       : binding.state == Bound::pending ? ShortcutStatus::State::pending
+                                                         : ShortcutStatus::State::failed;
+    return {state, binding.decided_by_desktop, binding.trigger, binding.failure};
+}
+
+nlohmann::json shortcut_status_to_json(const ShortcutStatus& status) {
+    static constexpr const char* states[] = {"active", "pending", "failed"};
+    nlohmann::json out = {{"state", states[static_cast<int>(status.state)]},
+                          {"desktop_decides", status.decided_by_desktop}};
+    if (!status.trigger.empty())
+        out["trigger"] = status.trigger;
+    if (!status.failure.empty())
+        out["error"] = status.failure;
+    return out;
 }
 
 void on_shortcut_event(App& app, const platform::Shortcut&, const platform::ShortcutEvent& event) {

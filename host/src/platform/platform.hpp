@@ -224,6 +224,17 @@ struct ShortcutEvent {
 
 using ShortcutHandler = std::function<void(const Shortcut&, const ShortcutEvent&)>;
 
+// How the last registered shortcut stands. Where the program binds it itself (an X key grab)
+// a successful registration is the whole story; where the desktop decides (a portal), the
+// answer comes later and may name another trigger than the one asked for.
+struct ShortcutBinding {
+    enum class State { bound, pending, failed };
+    State state = State::bound;
+    bool decided_by_desktop = false;
+    std::string trigger;  // the desktop's own description of what it bound, when it said
+    std::string failure;  // why it did not bind, when it failed after registering
+};
+
 class GlobalShortcuts {
   public:
     virtual ~GlobalShortcuts() = default;
@@ -232,6 +243,8 @@ class GlobalShortcuts {
     // System-wide: the handler runs on the main thread for presses and releases, whichever
     // window (of any program) has the focus.
     virtual Result register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) = 0;
+    // The state of the shortcut of the last successful register_shortcut.
+    virtual ShortcutBinding binding() const { return {}; }
 };
 
 struct RunningApplication {

@@ -124,6 +124,10 @@ void KvStore::set(const std::string& key, nlohmann::json value) {
     values_[key] = std::move(value);
 }
 
+void KvStore::erase(std::string_view key) {
+    values_.erase(std::string(key));
+}
+
 Result<> KvStore::save() {
     const auto file = target();
     if (unreadable_) {

@@ -33,6 +33,7 @@ class KvStore {
 
     std::optional<nlohmann::json> get(std::string_view key) const;
     void set(const std::string& key, nlohmann::json value);
+    void erase(std::string_view key);
 
     // Writes the whole store now, through symbolic links to the file they name. The file is
     // replaced atomically (temporary file beside it, then rename), so a crash mid-save leaves

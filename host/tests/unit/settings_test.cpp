@@ -8,6 +8,7 @@
 #include "scratch_dir.hpp"
 
 #include "features/app_state.hpp"
+#include "features/commands.hpp"
 #include "platform/fake/fake_platform.hpp"
 
 namespace tavren {
@@ -122,13 +123,66 @@ TEST_F(SettingsTest, UnreadableFileIsReportedAndKeptBeforeTheSave) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(SettingsTest, SavedTextThatDoesNotParseIsStoredWithNoShortcutActive) {
+// A refusal is said in words the settings page can show, and costs the user nothing: the file
+// and the desktop keep the shortcut they had.
+TEST_F(SettingsTest, ATextThatDoesNotParseIsRefusedAndChangesNothing) {
+    store_file(R"({"settings": {"shortcut": "Ctrl+K"}})");
     ASSERT_TRUE(register_stored_shortcut(app_));
-    ASSERT_EQ(registered().size(), 1u);
+    const auto before = stored_file();
 
-    EXPECT_TRUE(save_settings(app_, {"Command+F1"}));
-    EXPECT_EQ(get_settings(app_).shortcut, "Command+F1");
-    EXPECT_TRUE(registered().empty());
+    EXPECT_EQ(save_settings(app_, {"Command+F1"}).error().message, "Unknown key: f1");
+    EXPECT_EQ(stored_file(), before);
+    EXPECT_EQ(get_settings(app_).shortcut, "Ctrl+K");
+    EXPECT_EQ(registered(), std::vector<std::string>{"Control+KeyK"});
+}
+
+class RefusedShortcut : public SettingsTest,
+                        public testing::WithParamInterface<std::optional<std::string>> {};
+
+TEST_P(RefusedShortcut, PutsTheOneBeforeBackInTheFileAndOnTheDesktop) {
+    if (GetParam())
+        store_file(*GetParam());
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    const auto before = registered();
+    fake_.global_shortcuts.refused["Control+Alt+KeyT"] = "taken by another program";
+
+    auto result = save_settings(app_, {"Ctrl+Alt+T"});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().message, "taken by another program");
+    EXPECT_EQ(nlohmann::json::parse(stored_file()),
+              nlohmann::json::parse(GetParam().value_or("{}")));
+    EXPECT_EQ(registered(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredOrNot, RefusedShortcut,
+    testing::Values(std::optional<std::string>(R"({"settings": {"shortcut": "Ctrl+K"}})"),
+                    std::nullopt));
+
+TEST_F(SettingsTest, TheCommandAnswersHowTheShortcutStands) {
+    auto status = [this] {
+        return dispatch_command(app_, "get_settings", nlohmann::json::object())->value();
+    };
+    store_file(R"({"settings": {"shortcut": "Command+F1"}})");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(register_stored_shortcut(app_));
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status(), nlohmann::json::parse(R"({"shortcut": "Command+F1",
+        "shortcut_status": {"state": "failed", "desktop_decides": false,
+                            "error": "Unknown key: f1"}})"));
+
+    ASSERT_TRUE(save_settings(app_, {"Ctrl+K"}));
+    EXPECT_EQ(status()["shortcut_status"],
+              nlohmann::json::parse(R"({"state": "active", "desktop_decides": false})"));
+
+    // Where the desktop decides, it answers later and may bind another trigger.
+    using Binding = platform::ShortcutBinding;
+    fake_.global_shortcuts.binding_state = {Binding::State::pending, true, {}, {}};
+    EXPECT_EQ(status()["shortcut_status"],
+              nlohmann::json::parse(R"({"state": "pending", "desktop_decides": true})"));
+    fake_.global_shortcuts.binding_state = {Binding::State::bound, true, "Press <Super>F9", {}};
+    EXPECT_EQ(status()["shortcut_status"], nlohmann::json::parse(R"({"state": "active",
+        "desktop_decides": true, "trigger": "Press <Super>F9"})"));
 }
 
 TEST_F(SettingsTest, FailedSaveKeepsTheValueInMemoryAndDoesNotReRegister) {

@@ -147,6 +147,8 @@ Result FakeGlobalShortcuts::register_shortcut(const Shortcut& shortcut, Shortcut
     calls.push_back("register " + describe(shortcut));
     if (fail_register)
         return std::unexpected(*fail_register);
+    if (auto refusal = refused.find(describe(shortcut)); refusal != refused.end())
+        return std::unexpected(refusal->second);
     registered.emplace_back(shortcut, std::move(handler));
     return {};
 }

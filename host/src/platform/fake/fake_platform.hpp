@@ -80,11 +80,15 @@ class FakeGlobalShortcuts final : public GlobalShortcuts {
     Result register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) override;
     // Delivers an event to the handler of a registered shortcut; false when none matches.
     bool trigger(const Shortcut& shortcut, ShortcutEvent event);
+    ShortcutBinding binding() const override { return binding_state; }
 
     std::vector<std::pair<Shortcut, ShortcutHandler>> registered;
+    ShortcutBinding binding_state;   // what binding() answers
     std::vector<std::string> calls;  // "unregister_all", "register Super+Alt+KeyN", ...
     std::optional<std::string> fail_unregister_all;
     std::optional<std::string> fail_register;
+    // Shortcuts (as describe() names them) the desktop refuses, with its reason.
+    std::map<std::string, std::string> refused;
 };
 
 class FakeWorkspace final : public Workspace {

@@ -59,8 +59,11 @@ class PortalShortcuts final : public GlobalShortcuts {
         ++generation_;  // answers still on their way belong to what is being removed
         close_session();
         handler_ = nullptr;
+        binding_ = {ShortcutBinding::State::failed, true, {}, "no shortcut is registered"};
         return {};
     }
+
+    ShortcutBinding binding() const override { return binding_; }
 
     Result register_shortcut(const Shortcut& shortcut, ShortcutHandler handler) override {
         if (!bus_)
@@ -73,11 +76,18 @@ class PortalShortcuts final : public GlobalShortcuts {
         shortcut_ = shortcut;
         handler_ = std::move(handler);
         ++generation_;
+        binding_ = {ShortcutBinding::State::pending, true, {}, {}};
         create_session();
         return {};
     }
 
   private:
+    // Whose call a method reply answers.
+    struct CallOf {
+        PortalShortcuts* self;
+        unsigned generation;
+    };
+
     // A portal call awaiting its Response.
     struct Pending {
         PortalShortcuts* self;
@@ -136,12 +146,14 @@ class PortalShortcuts final : public GlobalShortcuts {
                 GErrorHolder error;
                 const std::unique_ptr<GVariant, FreeWith<g_variant_unref>> reply(
                     g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, error.out()));
-                if (!reply)
-                    std::cerr << failure_prefix << "the desktop's global-shortcuts portal "
-                              << "failed: " << error.message() << std::endl;
-                (void)data;
+                const std::unique_ptr<CallOf> call(static_cast<CallOf*>(data));
+                // A later registration has replaced this one meanwhile: its failure is stale.
+                if (!reply && call->generation == call->self->generation_) {
+                    call->self->fail("the desktop's global-shortcuts portal failed: " +
+                                     error.message());
+                }
             },
-            nullptr);
+            new CallOf{this, generation_});
     }
 
     std::string next_token() { return "tavren" + std::to_string(++tokens_); }
@@ -159,7 +171,7 @@ class PortalShortcuts final : public GlobalShortcuts {
             +[](PortalShortcuts& self, guint32 code, GVariant* results) {
                 const gchar* session = nullptr;
                 if (code != 0 || !g_variant_lookup(results, "session_handle", "&s", &session)) {
-                    std::cerr << failure_prefix << response_problem(code) << std::endl;
+                    self.fail(response_problem(code));
                     return;
                 }
                 self.session_ = session;
@@ -187,7 +199,7 @@ class PortalShortcuts final : public GlobalShortcuts {
             g_variant_new("(oa(sa{sv})sa{sv})", session_.c_str(), &shortcuts, "", &options), token,
             +[](PortalShortcuts& self, guint32 code, GVariant* results) {
                 if (code != 0) {
-                    std::cerr << failure_prefix << response_problem(code) << std::endl;
+                    self.fail(response_problem(code));
                     return;
                 }
                 self.report_binding(results);
@@ -209,8 +221,10 @@ class PortalShortcuts final : public GlobalShortcuts {
                     continue;
                 found = true;
                 const gchar* description = nullptr;
+                binding_ = {ShortcutBinding::State::bound, true, {}, {}};
                 if (g_variant_lookup(properties, "trigger_description", "&s", &description) &&
                     description != nullptr && description[0] != '\0') {
+                    binding_.trigger = description;
                     std::cerr << "Quick-capture shortcut bound by the desktop: " << description
                               << std::endl;
                 }
@@ -218,7 +232,13 @@ class PortalShortcuts final : public GlobalShortcuts {
             g_variant_unref(bound);
         }
         if (!found)
-            std::cerr << failure_prefix << "the desktop did not bind it" << std::endl;
+            fail("the desktop did not bind it");
+    }
+
+    // Said on standard error as at start-up, and kept for the settings page to show.
+    void fail(const std::string& why) {
+        std::cerr << failure_prefix << why << std::endl;
+        binding_ = {ShortcutBinding::State::failed, true, {}, why};
     }
 
     void close_session() {
@@ -254,6 +274,7 @@ class PortalShortcuts final : public GlobalShortcuts {
     ShortcutHandler handler_;
     std::string session_;
     unsigned generation_ = 0;
+    ShortcutBinding binding_;
     unsigned tokens_ = 0;
     std::vector<Pending*> pending_;
 };

@@ -115,6 +115,8 @@ class Store {
     bool imported(std::string_view hash);
     // The oldest moments captured before `captured_before`, oldest first.
     std::vector<StoredImage> oldest_moments(Millis captured_before, std::size_t limit);
+    // The moments captured within `window` (both ends included), oldest first.
+    std::vector<StoredImage> moments_in(const TimeWindow& window);
     // Bytes of the database's pages that hold data; pages freed by removals do not count.
     std::uint64_t bytes_in_use();
     // The image path of every moment that has one.

@@ -40,12 +40,27 @@ bool is_allowed_origin(std::string_view origin) {
     return false;
 }
 
+bool method_listed(std::string_view methods, std::string_view method) {
+    while (!methods.empty()) {
+        const auto comma = methods.find(',');
+        if (trim(methods.substr(0, comma)) == method && !method.empty()) {
+            return true;
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        methods.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
 PreflightVerdict judge_preflight(std::string_view origin, std::string_view method,
-                                 std::string_view requested_headers, bool post_path) {
+                                 std::string_view requested_headers,
+                                 std::string_view allowed_methods) {
     if (!is_allowed_origin(origin)) {
         return {false, "Origin not allowed"};
     }
-    if (post_path ? method != "POST" : method != "GET" && method != "HEAD") {
+    if (!method_listed(allowed_methods, method)) {
         return {false, "Method not allowed"};
     }
     while (!requested_headers.empty()) {

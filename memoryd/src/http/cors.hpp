@@ -15,10 +15,14 @@ struct PreflightVerdict {
     std::string reason;  // why not, when not allowed
 };
 
-// Decides a CORS preflight: the origin must be allowed, the method GET or HEAD (POST where
-// `post_path`: the path takes one), and every requested header one the service accepts
-// (Content-Type and the always-safe ones).
+// Whether `method` is one of the comma-separated `methods` ("GET, HEAD, DELETE").
+bool method_listed(std::string_view methods, std::string_view method);
+
+// Decides a CORS preflight: the origin must be allowed, the method one the path takes
+// (`allowed_methods`, as methods_of() lists them), and every requested header one the service
+// accepts (Content-Type and the always-safe ones).
 PreflightVerdict judge_preflight(std::string_view origin, std::string_view method,
-                                 std::string_view requested_headers, bool post_path = false);
+                                 std::string_view requested_headers,
+                                 std::string_view allowed_methods = "GET, HEAD");
 
 }  // namespace memoryd

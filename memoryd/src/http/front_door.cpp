@@ -24,15 +24,15 @@ void answer_options(const HttpRequest& req, HttpResponse& res) {
         res.set_header("Allow", "GET, HEAD, OPTIONS");
         return;
     }
-    const PreflightVerdict verdict =
-        judge_preflight(req.header("origin"), method, req.header("access-control-request-headers"),
-                        takes_post(req.path));
+    const std::string_view allowed = methods_of(req.path);
+    const PreflightVerdict verdict = judge_preflight(
+        req.header("origin"), method, req.header("access-control-request-headers"), allowed);
     if (!verdict.allowed) {
         res.set_json(403, detail_body(verdict.reason));
         return;
     }
     res.status = 204;
-    res.set_header("Access-Control-Allow-Methods", takes_post(req.path) ? "POST" : "GET, HEAD");
+    res.set_header("Access-Control-Allow-Methods", std::string(allowed));
     res.set_header("Access-Control-Allow-Headers", "Content-Type");
     res.set_header("Access-Control-Max-Age", "600");
     if (req.header("access-control-request-private-network") == "true") {
@@ -42,21 +42,23 @@ void answer_options(const HttpRequest& req, HttpResponse& res) {
 
 // The refusal that a request gets before any endpoint sees it, if it gets one.
 bool refused_at_door(const ServiceContext& ctx, const HttpRequest& req, HttpResponse& res) {
-    // Reading is offered, and the recorder's two switches; the answer comes before any body
-    // is read.
-    const bool post = req.method == "POST" && takes_post(req.path);
-    if (req.method != "GET" && req.method != "HEAD" && req.method != "OPTIONS" && !post) {
+    // Reading is offered, the recorder's two switches and forgetting; the answer comes
+    // before any body is read.
+    const std::string_view allowed = methods_of(req.path);
+    if (req.method != "OPTIONS" && !method_listed(allowed, req.method)) {
         res = refusal(405);
-        res.set_header("Allow", takes_post(req.path) ? "POST, OPTIONS" : "GET, HEAD, OPTIONS");
+        res.set_header("Allow", std::string(allowed) + ", OPTIONS");
         return true;
     }
     if (!is_own_host(req.header("host"), ctx.bound_host, ctx.port)) {
         res = refusal(421);
         return true;
     }
-    // A page of any site may send a form's POST here without asking first; only Tavren's
-    // pages and this machine's may switch the recorder. Programs send no origin at all.
-    if (post && req.has_header("origin") && !is_allowed_origin(req.header("origin"))) {
+    // A page of any site may send a form's POST here without asking first, and a DELETE
+    // whose preflight it ignores; only Tavren's pages and this machine's may switch the
+    // recorder or forget. Programs send no origin at all.
+    const bool changes_state = req.method == "POST" || req.method == "DELETE";
+    if (changes_state && req.has_header("origin") && !is_allowed_origin(req.header("origin"))) {
         res = refusal(403);
         return true;
     }

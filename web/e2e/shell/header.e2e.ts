@@ -38,9 +38,12 @@ describe("the header", () => {
     await settings.click();
     await popover.waitFor();
     expect((await popover.boundingBox())?.width).toBe(256);
-    expect(await popover.textContent()).toBe("SettingsSettings options will appear here");
+    await popover.getByRole("heading", { name: "Forget" }).waitFor();
+    const headings = await popover.getByRole("heading").allTextContents();
+    expect(headings.slice(0, 2)).toEqual(["Settings", "Quick-capture shortcut"]);
+    expect(headings.at(-1)).toBe("Forget");
 
-    await popover.getByText("Settings options will appear here").click();
+    await popover.getByRole("heading", { name: "Forget" }).click();
     expect(await popover.isVisible()).toBe(true);
 
     await page.getByRole("navigation").click({ position: { x: 2, y: 2 } });

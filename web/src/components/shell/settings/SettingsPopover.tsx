@@ -16,7 +16,7 @@ export function SettingsPopover() {
       label="Settings"
       dismiss="outside-press"
       placement={{ align: "end", offset: 12 }}
-      className="w-80 p-4 shadow-popover"
+      className="w-64 p-4 shadow-popover"
       trigger={
         <Button variant="muted" size="icon" aria-label="Settings">
           <Settings className="h-4 w-4" />

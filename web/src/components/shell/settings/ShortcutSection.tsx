@@ -31,14 +31,14 @@ export function ShortcutSection() {
   const status = setting.status;
   return (
     <SettingsSection title="Quick-capture shortcut">
-      <div className="flex items-center gap-2">
-        <kbd
-          aria-live="polite"
-          data-shortcut
-          className="min-w-0 flex-1 truncate rounded-sm border border-border bg-muted/40 px-2 py-1 font-mono text-xs text-foreground"
-        >
-          {recording ? "Press the new shortcut…" : shown}
-        </kbd>
+      <kbd
+        aria-live="polite"
+        data-shortcut
+        className="block truncate rounded-sm border border-border bg-muted/40 px-2 py-1 font-mono text-xs text-foreground"
+      >
+        {recording ? "Press the new shortcut…" : shown}
+      </kbd>
+      <div className="mt-1.5 flex justify-end gap-1">
         <Button
           size="xs"
           variant="accent"

@@ -5,7 +5,7 @@ import {
   type ServiceUnreachableError,
   type Snapshot,
 } from "../../client";
-import { useForgettingGeneration, useMemoryQuery } from "../../lib/data";
+import { useMemoryQuery, useOnForgotten } from "../../lib/data";
 import { highlightsQuery, keptHighlights, newestRecent, recentQuery } from "./ranges";
 
 export interface HomeList {
@@ -17,7 +17,7 @@ export interface HomeList {
 }
 
 /**
- * One of the page's two loads, started when the page opens (and after a forgetting): its window ends at the moment
+ * One of the page's two loads, started when the page opens (and again after a forgetting): its window ends at the moment
  * it starts. A failure is logged and leaves the list empty; leaving the page abandons the load.
  */
 function useRangeList(
@@ -25,15 +25,15 @@ function useRangeList(
   keep: (snapshots: Snapshot[]) => Snapshot[],
   failureLog: string,
 ): HomeList {
-  // Loaded again once moments are forgotten, so the page never shows one.
-  const generation = useForgettingGeneration();
   const load = useMemoryQuery(
     async (signal) =>
       keep((await memoryApi.getSnapshotsByRange(query(Date.now()), { signal })).snapshots),
-    // Module-level functions: the load starts when the page opens, and again after a forgetting.
-    [query, keep, generation],
+    // Module-level functions: the load starts once, when the page opens.
+    [query, keep],
     { failureLog },
   );
+  // Loaded again once moments are forgotten, so the page never shows one.
+  useOnForgotten(load.reload);
   return {
     snapshots: load.data ?? [],
     loading: load.status === "loading",

@@ -8,11 +8,9 @@ export type ForgottenMoments =
 type Listener = (forgotten: ForgottenMoments) => void;
 
 const listeners = new Set<Listener>();
-let generation = 0;
 
 /** Tells every listener; call it once the service has confirmed the forgetting. */
 export function announceForgotten(forgotten: ForgottenMoments): void {
-  generation += 1;
   for (const listener of [...listeners]) listener(forgotten);
 }
 
@@ -22,11 +20,6 @@ export function onForgotten(listener: Listener): () => void {
   return () => {
     listeners.delete(listener);
   };
-}
-
-/** Grows by one with every announcement: a dependency that makes a query load again. */
-export function forgettingGeneration(): number {
-  return generation;
 }
 
 /** True when `item` is one of the moments `forgotten` names. */

@@ -3,4 +3,4 @@ export { useMemoryQuery, type MemoryQuery, type QueryOptions } from "./use-memor
 export { useMemoryRequest, type MemoryRequest } from "./use-memory-request";
 export type { LoadOptions, Loader, QueryState, RunOutcome } from "./query-state";
 export { announceForgotten, isForgotten, type ForgottenMoments } from "./forgotten-memories";
-export { useForgettingGeneration, useOnForgotten } from "./use-forgotten";
+export { useOnForgotten } from "./use-forgotten";

@@ -1,5 +1,5 @@
-import { useEffect, useLayoutEffect, useRef, useSyncExternalStore } from "react";
-import { forgettingGeneration, onForgotten, type ForgottenMoments } from "./forgotten-memories";
+import { useEffect, useLayoutEffect, useRef } from "react";
+import { onForgotten, type ForgottenMoments } from "./forgotten-memories";
 
 /** Calls `listener` whenever moments are forgotten, for as long as the view is shown. */
 export function useOnForgotten(listener: (forgotten: ForgottenMoments) => void): void {
@@ -8,9 +8,4 @@ export function useOnForgotten(listener: (forgotten: ForgottenMoments) => void):
     latest.current = listener;
   });
   useEffect(() => onForgotten((forgotten) => latest.current(forgotten)), []);
-}
-
-/** A number that changes with every forgetting: put it in a query's dependencies to reload. */
-export function useForgettingGeneration(): number {
-  return useSyncExternalStore(onForgotten, forgettingGeneration);
 }

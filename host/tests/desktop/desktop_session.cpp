@@ -79,9 +79,7 @@ void begin_flow(Clock::duration limit) {
 }
 
 Clock::time_point flow_deadline() {
-    if (!current_flow_deadline)
-        begin_flow();
-    return *current_flow_deadline;
+    return current_flow_deadline.value_or(Clock::now() + kFlowLimit);
 }
 
 bool wait_until(const std::function<bool()>& ready) {

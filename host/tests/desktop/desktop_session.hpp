@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 inline constexpr auto kFlowLimit = 300s;
 
 // Starts a flow's deadline. The desktop tests' main (desktop_test_main.cpp) starts one for each
-// test case; in a program that never starts one, the first wait does.
+// test case; in a program that never starts one (the benchmark), each wait gets the whole limit.
 void begin_flow(Clock::duration limit = kFlowLimit);
 Clock::time_point flow_deadline();
 

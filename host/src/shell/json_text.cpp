@@ -39,34 +39,34 @@ std::string with_lone_surrogates_replaced(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     bool in_string = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (!in_string || c != '\\') {
-            if (c == '"')
+    for (std::size_t at = 0; at < text.size();) {
+        const char character = text[at];
+        if (!in_string || character != '\\') {
+            if (character == '"')
                 in_string = !in_string;
-            out.push_back(c);
-            ++i;
+            out.push_back(character);
+            ++at;
             continue;
         }
-        const auto unit = escaped_unit(text, i);
+        const auto unit = escaped_unit(text, at);
         if (!unit) {
             // Any other escape is two characters, copied as they are (an escaped quote or
             // backslash must not end or begin anything).
-            out.append(text.substr(i, 2));
-            i += 2;
+            out.append(text.substr(at, 2));
+            at += 2;
             continue;
         }
         if (is_high(*unit)) {
-            const auto next = escaped_unit(text, i + 6);
+            const auto next = escaped_unit(text, at + 6);
             if (next && is_low(*next)) {
-                out.append(text.substr(i, 12));
-                i += 12;
+                out.append(text.substr(at, 12));
+                at += 12;
                 continue;
             }
         }
         out.append(is_high(*unit) || is_low(*unit) ? std::string_view("\\ufffd")
-                                                   : text.substr(i, 6));
-        i += 6;
+                                                   : text.substr(at, 6));
+        at += 6;
     }
     return out;
 }

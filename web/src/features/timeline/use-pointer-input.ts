@@ -9,7 +9,7 @@ import { panBounds, type FullTimelineRange } from "./model/pan-bounds";
 import type { WindowLayout } from "./model/window-layout";
 
 /** What the handlers read of the view as last drawn (or as just moved). */
-export interface TimelineNow {
+export interface LatestTimeline {
   data: TimelineData | null;
   view: ViewPosition;
   layout: WindowLayout | null;
@@ -25,7 +25,7 @@ export interface HoverCardState {
 }
 
 interface PointerInputOptions {
-  now: RefObject<TimelineNow>;
+  latest: RefObject<LatestTimeline>;
   moveView(next: ViewPosition): void;
   setHover(hover: HoverCardState | null): void;
   setDragging(dragging: boolean): void;
@@ -55,7 +55,7 @@ const NO_INPUT: PendingInput = { wheelDelta: 0, wheelX: null, dragX: null, hover
  * animation frame; a press and release that did not turn into a drag chooses the dot whose
  * card answered it.
  */
-export function usePointerInput({ now, moveView, setHover, setDragging }: PointerInputOptions) {
+export function usePointerInput({ latest, moveView, setHover, setDragging }: PointerInputOptions) {
   const trackRef = useRef<HTMLDivElement | null>(null);
   const wheelAreaRef = useRef<HTMLDivElement | null>(null);
   const dragX = useRef(0);
@@ -67,16 +67,16 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
       frameCoalescer(() => {
         const input = pending.current;
         pending.current = { ...NO_INPUT };
-        const { data, view, layout, dragging, fullTimelineRange } = now.current;
+        const { data, view, layout, dragging, fullTimelineRange } = latest.current;
         const track = trackRef.current;
         if (!data || !track) return;
         const rect = track.getBoundingClientRect();
         const bounds = () => panBounds(data.range, fullTimelineRange);
         let next = view;
         if (input.wheelX !== null) {
-          const c = percentAcross(input.wheelX, rect.left, rect.width);
+          const wheelAt = percentAcross(input.wheelX, rect.left, rect.width);
           const limits = bounds();
-          const step = wheelZoom(next, limits, c, input.wheelDelta);
+          const step = wheelZoom(next, limits, wheelAt, input.wheelDelta);
           timelineLog.wheel(data.range, limits, next.zoom, step);
           next = step.view;
         }
@@ -86,12 +86,12 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
         }
         if (next !== view) moveView(next);
         if (input.hoverX !== null && !dragging && layout && layout.dots.length > 0) {
-          const c = percentAcross(input.hoverX, rect.left, rect.width);
-          const dot = dotWithinReach(layout.dots, c);
-          setHover(dot ? { item: dot, cardX: c } : null);
+          const pointerAt = percentAcross(input.hoverX, rect.left, rect.width);
+          const dot = dotWithinReach(layout.dots, pointerAt);
+          setHover(dot ? { item: dot, cardX: pointerAt } : null);
         }
       }),
-    [now, moveView, setHover],
+    [latest, moveView, setHover],
   );
   useEffect(() => () => frame.cancel(), [frame]);
 
@@ -102,24 +102,24 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
     if (!area) return;
     const onWheel = (event: WheelEvent) => {
       event.preventDefault();
-      if (!now.current.data) return;
+      if (!latest.current.data) return;
       pending.current.wheelDelta += event.deltaY;
       pending.current.wheelX = event.clientX;
       frame.schedule();
     };
     area.addEventListener("wheel", onWheel, { passive: false });
     return () => area.removeEventListener("wheel", onWheel);
-  }, [now, frame]);
+  }, [latest, frame]);
 
   const endDrag = useCallback(() => {
     frame.flush();
     setDragging(false);
-    now.current.dragging = false;
-  }, [now, frame, setDragging]);
+    latest.current.dragging = false;
+  }, [latest, frame, setDragging]);
 
   const rootHandlers = {
     onMouseMove(event: MouseEvent) {
-      if (!now.current.dragging) return;
+      if (!latest.current.dragging) return;
       const started = press.current;
       const distance = started
         ? Math.hypot(event.clientX - started.x, event.clientY - started.y)
@@ -129,12 +129,12 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
       frame.schedule();
     },
     onMouseUp(event: MouseEvent) {
-      if (!now.current.dragging) return;
+      if (!latest.current.dragging) return;
       endDrag();
       const released = press.current;
       press.current = null;
       if (released?.item && !released.moved) {
-        now.current.onSnapshotSelect?.(released.item.snapshot);
+        latest.current.onSnapshotSelect?.(released.item.snapshot);
         return;
       }
       // The dots moved under a still pointer: its card is worked out again where it was let
@@ -147,7 +147,7 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
       }
     },
     onMouseLeave() {
-      if (!now.current.dragging) return;
+      if (!latest.current.dragging) return;
       press.current = null;
       endDrag();
     },
@@ -157,7 +157,7 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
     onMouseDown(event: MouseEvent) {
       if (event.button !== 0) return;
       const track = trackRef.current;
-      const dots = now.current.layout?.dots ?? [];
+      const dots = latest.current.layout?.dots ?? [];
       let item: TimelineItem | null = null;
       if (track && dots.length > 0) {
         const rect = track.getBoundingClientRect();
@@ -166,11 +166,11 @@ export function usePointerInput({ now, moveView, setHover, setDragging }: Pointe
       press.current = { x: event.clientX, y: event.clientY, item, moved: false };
       dragX.current = event.clientX;
       pending.current.dragX = null;
-      now.current.dragging = true;
+      latest.current.dragging = true;
       setDragging(true);
     },
     onMouseMove(event: MouseEvent) {
-      if (now.current.dragging) return;
+      if (latest.current.dragging) return;
       pending.current.hoverX = event.clientX;
       frame.schedule();
     },

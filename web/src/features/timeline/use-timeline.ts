@@ -16,7 +16,7 @@ import { panBounds, type FullTimelineRange } from "./model/pan-bounds";
 import { similarityOrder } from "./model/shown-dots";
 import { visibleDurationMs } from "./model/time-range";
 import { windowLayout, type WindowLayout } from "./model/window-layout";
-import { usePointerInput, type HoverCardState, type TimelineNow } from "./use-pointer-input";
+import { usePointerInput, type HoverCardState, type LatestTimeline } from "./use-pointer-input";
 
 export type { HoverCardState } from "./use-pointer-input";
 
@@ -64,7 +64,7 @@ export function useTimeline({
     [data, order, view],
   );
 
-  const now = useRef<TimelineNow>({
+  const latest = useRef<LatestTimeline>({
     data,
     view,
     layout,
@@ -73,13 +73,13 @@ export function useTimeline({
     onSnapshotSelect,
   });
   useLayoutEffect(() => {
-    now.current = { data, view, layout, dragging, fullTimelineRange, onSnapshotSelect };
+    latest.current = { data, view, layout, dragging, fullTimelineRange, onSnapshotSelect };
   });
   const moveView = useCallback((next: ViewPosition) => {
-    now.current.view = next;
+    latest.current.view = next;
     setView(next);
   }, []);
-  const pointer = usePointerInput({ now, moveView, setHover, setDragging });
+  const pointer = usePointerInput({ latest, moveView, setHover, setDragging });
 
   // Only a new list restarts the view; the starting window never changes on its own, so the
   // restart reads the one of the latest render.
@@ -105,7 +105,7 @@ export function useTimeline({
 
   const keyHandlers = {
     onKeyDown(event: KeyboardEvent) {
-      const { data, layout, view, fullTimelineRange, onSnapshotSelect } = now.current;
+      const { data, layout, view, fullTimelineRange, onSnapshotSelect } = latest.current;
       if (!data || !layout) return;
       const zoomBy = (delta: number) => {
         const bounds = panBounds(data.range, fullTimelineRange);

@@ -26,6 +26,6 @@ struct AppState {
 
 // The state with its stores and captures file in the directory `resolve_dir` names (the
 // application data directory unless a test chooses another).
-AppStateOwner make_app_state(KvStores::DirResolver resolve_dir = app_data_dir);
+AppStateOwner make_app_state(const KvStores::DirResolver& resolve_dir = app_data_dir);
 
 }  // namespace tavren

@@ -79,7 +79,13 @@ CommandOutcome save_settings_command(App& app, const json& args) {
                  [](const json& v) { return settings_from_json(v).has_value(); });
     if (!settings)
         return std::unexpected(settings.error());
-    return nothing_or_error(save_settings(app, *settings_from_json(*settings)));
+    // It fits, so it decodes; were the two ever to drift apart, the call is refused.
+    const auto decoded = settings_from_json(*settings);
+    if (!decoded) {
+        return fail(ErrorKind::invalid_argument,
+                    argument_error("save_settings", "settings", "not settings"));
+    }
+    return nothing_or_error(save_settings(app, *decoded));
 }
 
 CommandOutcome capture_memory_command(App& app, const json& args) {

@@ -93,9 +93,10 @@ KvStore::KvStore(std::filesystem::path file)
         unreadable_ = text.error().message;
         return;
     }
-    if (!*text)
+    const std::optional<std::string>& contents = *text;
+    if (!contents)
         return;
-    auto values = parse_store(**text);
+    auto values = parse_store(*contents);
     if (!values) {
         unreadable_ = values.error().message;
         return;

@@ -75,7 +75,7 @@ Result<ApplicationContext> build_context_on_thread(const Manifest& manifest,
         std::optional<Result<ApplicationContext>> context;
     } job{manifest, web_assets, resources, std::nullopt};
 
-    constexpr std::size_t stack_size = 8 * 1024 * 1024;
+    constexpr std::size_t stack_size = std::size_t{8} * 1024 * 1024;
     pthread_attr_t attributes;
     pthread_t thread;
     const bool created = pthread_attr_init(&attributes) == 0 &&
@@ -164,8 +164,8 @@ Result<> AppBuilder::run(const ApplicationContext& context) {
         .reopened =
             [app = app_.get(), main = manifest.main_window.label] {
                 if (auto* window = app->shell().window(main)) {
-                    window->show();
-                    window->focus();
+                    (void)window->show();
+                    (void)window->focus();
                 }
             },
         .handed_over =

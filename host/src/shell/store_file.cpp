@@ -223,7 +223,7 @@ Result<std::optional<fs::path>> keep_aside(const fs::path& file,
                                             copy.string() + ": " + errno_text(errno));
     };
     for (int number = 1; number <= max_copies_per_second; ++number) {
-        const auto copy = numbered_copy(file, stamp, number);
+        auto copy = numbered_copy(file, stamp, number);
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
             return copy;
         if (errno == ENOENT)

@@ -599,7 +599,8 @@ GtkWidget* GtkShell::first_window() const {
 }
 
 void GtkShell::forget(const std::string& label) {
-    const std::string gone = label;  // `label` belongs to the window about to be deleted
+    // `label` belongs to the window about to be deleted: the copy outlives it.
+    const std::string gone = label;  // NOLINT(performance-unnecessary-copy-initialization)
     windows_.erase(gone);
     if (config_.window_closed)
         config_.window_closed(gone);

@@ -57,8 +57,9 @@ class Journey {
         return pictures_.keep("memories-" + run_ + "-" + step + ".png");
     }
 
-    // Opens the memories page and searches the demo data for "code review".
-    bool search() { return page_.search("code review"); }
+    // Opens the memories page and searches the demo data for "incident": its moments have
+    // more similar ones than the detail's panel holds, so "View All" is offered all the way.
+    bool search() { return page_.search("incident"); }
 
   private:
     Scheme scheme_;

@@ -119,10 +119,8 @@ Result<> resize_quick_capture(App& app, double width, double height) {
 }
 
 void close_quick_capture(App& app) {
-    // Hidden, not destroyed: the next press only has to show it, and its page starts afresh
-    // when it sees itself hidden.
     if (auto* window = app.shell().window(quick_capture_label))
-        (void)window->hide();
+        (void)window->close();
 
     auto previous = take_previous_app(app);
     if (!previous || previous->bundle_identifier == own_identifier())

@@ -85,12 +85,7 @@ class Window {
     virtual const std::string& label() const = 0;
     Result set_inner_size(Size size);
     Result set_position(Position position);
-    // Puts a hidden window back on the screen; an open one stays as it is.
     virtual Result show() = 0;
-    // Takes the window off the screen and out of the window list, keeping it and its page as
-    // they are: a later show() brings it back without loading anything. Its page sees itself
-    // hidden (the document's visibility) until then.
-    virtual Result hide() = 0;
     virtual Result focus() = 0;
     // Closes and destroys the window now. The Window object is gone when this returns: the
     // caller must not touch it again, and the shell no longer finds it by its label.

@@ -33,7 +33,6 @@ foreach(flow
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     ACaptureThatCannotBeKeptSaysWhyAndSurvivesTheWindow
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
-    AClosedCardComesBackFreshAtTheNewPlace
     ALongConversationNeverTakesTheCardOffTheScreen
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
@@ -44,8 +43,3 @@ foreach(flow
 endforeach()
 set_tests_properties(host.desktop.QuickCaptureFlow.ALongConversationNeverTakesTheCardOffTheScreen
                      PROPERTIES ENVIRONMENT "WITH_DISPLAY_SCREEN=1280x500x24")
-# The same flow with the main window composited, as on a machine with a GPU.
-tavren_add_desktop_test(host.desktop.QuickCaptureFlow.Composited tavren_quick_capture_desktop_tests
-                        QuickCaptureFlow.CaptureFromTheKeyboardThenEscapeHandsTheFocusBack)
-set_tests_properties(host.desktop.QuickCaptureFlow.Composited
-                     PROPERTIES ENVIRONMENT "TAVREN_COMPOSITING=on")

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      json(nullptr),
                      "",
                      "",
-                     {"quick-capture hide"}}),
+                     {"quick-capture close"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Dispatcher, LeavesUnknownNamesUnhandled) {

@@ -62,8 +62,7 @@ TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
 
     close_quick_capture(app_);
-    ASSERT_NE(window(), nullptr);
-    EXPECT_FALSE(window()->visible());
+    EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
     EXPECT_EQ(previous_app(), std::nullopt);
 }
@@ -110,30 +109,13 @@ TEST_F(QuickCaptureTest, FrontmostWithoutIdentifierKeepsTheEarlierRecord) {
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Older", 7}));
 }
 
-TEST_F(QuickCaptureTest, ClosingTwiceActivatesOnce) {
+TEST_F(QuickCaptureTest, ClosingTwiceClosesAndActivatesOnce) {
     show_quick_capture_window(app_);
     close_quick_capture(app_);
-    close_quick_capture(app_);
-    EXPECT_FALSE(window()->visible());
-    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
-}
-
-// The window is kept on close: the next press brings the same one back at the new place,
-// shown and focused, and remembers the application in front then.
-TEST_F(QuickCaptureTest, AClosedWindowComesBackOnTheNextPress) {
-    show_quick_capture_window(app_);
-    close_quick_capture(app_);
-    fake_.workspace.frontmost = RunningApplication{"org.example.Mail", 77};
-    fake_.workspace.cursor = Position{1000, 700};
     fake_.shell.calls.clear();
-
-    show_quick_capture_window(app_);
-
-    EXPECT_EQ(fake_.shell.calls,
-              (Calls{"quick-capture set_inner_size 420x66", "quick-capture set_position 790,667",
-                     "quick-capture show", "quick-capture focus"}));
-    EXPECT_TRUE(window()->visible());
-    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Mail", 77}));
+    close_quick_capture(app_);
+    EXPECT_TRUE(fake_.shell.calls.empty());
+    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
 }
 
 TEST_F(QuickCaptureTest, CloseWithARecordButNoWindowStillActivates) {

@@ -30,8 +30,7 @@ FakeWindow::FakeWindow(FakeShell& shell, WindowProperties properties)
     : shell_(shell),
       properties_(std::move(properties)),
       size_(properties_.size),
-      position_(properties_.position),
-      visible_(true) {}
+      position_(properties_.position) {}
 
 Result FakeWindow::record(const std::string& operation, const std::string& detail) {
     shell_.calls.push_back(properties_.label + " " + operation +
@@ -61,16 +60,7 @@ std::optional<Rect> FakeWindow::work_area() const {
 }
 
 Result FakeWindow::show() {
-    auto result = record("show");
-    if (result)
-        visible_ = true;
-    return result;
-}
-Result FakeWindow::hide() {
-    auto result = record("hide");
-    if (result)
-        visible_ = false;
-    return result;
+    return record("show");
 }
 Result FakeWindow::focus() {
     return record("focus");

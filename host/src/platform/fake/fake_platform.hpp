@@ -16,7 +16,6 @@ class FakeWindow final : public Window {
     FakeWindow(FakeShell& shell, WindowProperties properties);
     const std::string& label() const override { return properties_.label; }
     Result show() override;
-    Result hide() override;
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
@@ -27,7 +26,6 @@ class FakeWindow final : public Window {
 
     const WindowProperties& properties() const { return properties_; }
     Size size() const { return size_; }
-    bool visible() const { return visible_; }
 
   protected:
     Result apply_inner_size(Size size) override;
@@ -40,7 +38,6 @@ class FakeWindow final : public Window {
     WindowProperties properties_;
     Size size_;
     std::optional<Position> position_;
-    bool visible_;
 };
 
 class FakeShell final : public Shell {
@@ -53,10 +50,10 @@ class FakeShell final : public Shell {
     FakeWindow* fake_window(std::string_view label);
 
     // Every request in order, e.g. "create quick-capture", "quick-capture set_inner_size
-    // 300x120", "quick-capture hide", "quick-capture close".
+    // 300x120", "quick-capture close".
     std::vector<std::string> calls;
     // A request whose name is a key here fails with that text: "create", "set_inner_size",
-    // "set_position", "show", "hide", "focus", "close", "start_dragging", "run".
+    // "set_position", "show", "focus", "close", "start_dragging", "run".
     std::map<std::string, std::string> failures;
     std::optional<ShellConfig> config;
     // The work area of the one monitor every window is on; nullopt: unknown, as on a desktop

@@ -65,7 +65,6 @@ class GtkWindowImpl final : public Window {
     GtkWindowImpl(GtkShell& shell, const WindowProperties& properties);
     const std::string& label() const override { return properties_.label; }
     Result show() override;
-    Result hide() override;
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
@@ -283,12 +282,6 @@ Result GtkWindowImpl::apply_position(Position position) {
 
 Result GtkWindowImpl::show() {
     gtk_widget_show_all(window_);
-    return {};
-}
-
-Result GtkWindowImpl::hide() {
-    held_press_.reset();
-    gtk_widget_hide(window_);
     return {};
 }
 

@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor } from "@testing-library/react";
+import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setHostBridge } from "../../host";
@@ -143,38 +143,5 @@ describe("a capture the host cannot keep", () => {
     first.view.unmount();
     const second = await renderCard(false);
     expect(second.input).toHaveValue("");
-  });
-});
-
-describe("a window kept for the next press", () => {
-  const setVisibility = (state: DocumentVisibilityState) => {
-    Object.defineProperty(document, "visibilityState", { configurable: true, value: state });
-    act(() => {
-      document.dispatchEvent(new Event("visibilitychange"));
-    });
-  };
-  afterEach(() => {
-    Reflect.deleteProperty(document, "visibilityState");
-  });
-
-  it("starts afresh once hidden: empty input, no conversation, no banner", async () => {
-    const { input, user } = await renderCard(true);
-    await user.type(input, "asked{Enter}");
-    await screen.findByText("ok");
-    await user.type(input, "half typed");
-    await user.click(screen.getByRole("button", { name: "Capture memory" }));
-    const banner = () => screen.getByText("Saved successfully");
-    await waitFor(() => expect(banner()).toHaveAttribute("aria-hidden", "false"));
-
-    setVisibility("hidden");
-    const fresh = await screen.findByRole("textbox", { name: "Memory" });
-    expect(fresh).toHaveValue("");
-    expect(screen.queryByRole("log")).toBeNull();
-    expect(banner()).toHaveAttribute("aria-hidden", "true");
-
-    // Showing it again keeps what the user now types.
-    setVisibility("visible");
-    await user.type(fresh, "next");
-    expect(screen.getByRole("textbox", { name: "Memory" })).toHaveValue("next");
   });
 });

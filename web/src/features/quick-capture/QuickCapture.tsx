@@ -9,7 +9,6 @@ import type { Responder } from "./responder";
 import { useCloseTriggers } from "./use-close-triggers";
 import { useDelayedFocus } from "./use-delayed-focus";
 import { useQuickCapture } from "./use-quick-capture";
-import { useShowingKey } from "./use-showing-key";
 import { useTransparentDocument } from "./use-transparent-document";
 import { useWindowFit } from "./use-window-fit";
 import { useWindowMove } from "./use-window-move";
@@ -22,18 +21,11 @@ export interface QuickCaptureProps {
 }
 
 /**
- * The floating card of the quick-capture window, drawn in a bare document (no shell), new
- * for every showing of the window.
+ * The floating card of the quick-capture window, drawn in a bare document (no shell). Its
+ * layer covers the whole document, so every press lands on it: inside the card, on the margin
+ * that moves the window, or outside both, which closes the window.
  */
-export function QuickCapture(props: QuickCaptureProps) {
-  return <CardLayer key={useShowingKey()} {...props} />;
-}
-
-/**
- * The card's layer covers the whole document, so every press lands on it: inside the card, on
- * the margin that moves the window, or outside both, which closes the window.
- */
-function CardLayer({ chatMode, respond }: QuickCaptureProps) {
+export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
   const mounted = useTransparentDocument();
   const { startMove, isStartingMove } = useWindowMove();
   useCloseTriggers(isStartingMove);

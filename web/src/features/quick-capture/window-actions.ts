@@ -4,21 +4,11 @@ import type { WindowSize } from "./window-fit";
 // The window's own requests to the host. None of them is worth an error state in the card:
 // a failure is logged and the card stays usable.
 
-// Asked once per showing: the window kept for the next press loses the focus as it hides, and
-// that second request, arriving late, could hide the window the next press has just shown.
-let closeAsked = false;
-document.addEventListener("visibilitychange", () => {
-  if (document.visibilityState === "visible") closeAsked = false;
-});
-
 /** Safe to ask more than once: Escape closes, and the window's losing focus asks again. */
 export function closeWindow(): void {
-  if (closeAsked) return;
-  closeAsked = true;
-  invoke("close_quick_capture").catch((error: unknown) => {
-    closeAsked = false;
-    console.error("Failed to close window:", error);
-  });
+  invoke("close_quick_capture").catch((error: unknown) =>
+    console.error("Failed to close window:", error),
+  );
 }
 
 export function resizeWindow(size: WindowSize): void {

@@ -3,6 +3,7 @@ import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fakeFetch, jsonAnswer, type FakeFetch } from "../../client/testing/fake-fetch";
+import { openOnArrival } from "../../views/trail/moment-to-open";
 import { MemoriesPage } from "./MemoriesPage";
 
 const hit = (id: string, similarity: number) => ({
@@ -19,11 +20,18 @@ const similar = Array.from({ length: 7 }, (_, i) => ({
   similarity: 0.7 - i * 0.01,
 }));
 
-/** Answers as the sample service would; a search for "slow" waits until the test releases it. */
-function service(): FakeFetch & { release: () => void } {
+/**
+ * Answers as the sample service would; a search for "slow" waits until the test releases it,
+ * one for "nothing" finds nothing, and while `stopped` no request gets any answer at all.
+ */
+function service(): FakeFetch & { release: () => void; stopped: boolean } {
   let release = () => {};
   const fake = fakeFetch(({ url }) => {
+    if (control.stopped) throw new TypeError("Failed to fetch");
     const { pathname, searchParams } = new URL(url);
+    if (pathname === "/search" && searchParams.get("q") === "nothing") {
+      return jsonAnswer({ results: [] });
+    }
     if (pathname === "/search") {
       const answer = jsonAnswer({ results: [hit("a", 0.9), hit("b", 0.8), hit("w", 0.2)] });
       if (searchParams.get("q") !== "slow") return answer;
@@ -34,7 +42,8 @@ function service(): FakeFetch & { release: () => void } {
     if (snapshot) return jsonAnswer({ snapshot_id: snapshot[1], title: `Detail ${snapshot[1]}` });
     return jsonAnswer({ snapshots: [] });
   });
-  return Object.assign(fake, { release: () => release() });
+  const control = Object.assign(fake, { release: () => release(), stopped: false });
+  return control;
 }
 
 let fake: ReturnType<typeof service>;
@@ -43,6 +52,7 @@ beforeEach(() => {
   vi.stubGlobal("fetch", fake.fetch);
   vi.spyOn(console, "log").mockImplementation(() => {});
   vi.spyOn(console, "warn").mockImplementation(() => {});
+  vi.spyOn(console, "error").mockImplementation(() => {});
 });
 
 const heading = () => screen.findByRole("heading", { level: 2 });
@@ -60,7 +70,7 @@ const search = async (query: string) => {
 describe("MemoriesPage", () => {
   it("walks results → detail → similar → View All → card → breadcrumb back → home", async () => {
     render(<MemoriesPage />);
-    expect(screen.getByText("No memories yet")).toBeInTheDocument();
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
     expect(screen.queryByRole("navigation", { name: "Breadcrumb" })).toBeNull();
 
     await search("spaced");
@@ -152,4 +162,84 @@ describe("MemoriesPage", () => {
     expect(await heading()).toHaveTextContent("Detail a");
     expect(trailLabels()).toEqual(["Back to results", "Result a"]);
   });
+});
+
+describe("MemoriesPage with the memory service stopped", () => {
+  const unreachable = () => screen.findByRole("alert");
+  const healthChecks = () => fake.urls().filter((url) => url.endsWith("/health")).length;
+
+  it("says so from arrival, with the address and Retry, and Retry brings the page back once the service answers", async () => {
+    fake.stopped = true;
+    render(<MemoriesPage />);
+    // While the first look is under way the page waits; it never claims an empty history.
+    expect(screen.getByText("Loading memories...")).toBeInTheDocument();
+    expect(screen.queryByText("No memories yet")).toBeNull();
+
+    const alert = await unreachable();
+    expect(alert).toHaveTextContent("Can't reach the memory service");
+    expect(alert).toHaveTextContent("http://127.0.0.1:8000");
+    expect(screen.queryByText("No memories yet")).toBeNull();
+
+    // Still stopped: Retry looks again and says the same.
+    await userEvent.click(within(alert).getByRole("button", { name: "Retry" }));
+    await waitFor(() => expect(healthChecks()).toBe(2));
+    expect(await unreachable()).toHaveTextContent("Can't reach the memory service");
+    expect(screen.queryByText("No memories yet")).toBeNull();
+
+    fake.stopped = false;
+    await userEvent.click(screen.getByRole("button", { name: "Retry" }));
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
+    await search("spaced");
+    expect(await screen.findByText("2 (+1 less relevant) memories")).toBeInTheDocument();
+  });
+
+  it("keeps saying so when the box is emptied after a search found no service, and Retry looks afresh", async () => {
+    render(<MemoriesPage />);
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
+    fake.stopped = true;
+    await search("spaced");
+    expect(await unreachable()).toHaveTextContent("Can't reach the memory service");
+
+    await userEvent.clear(screen.getByRole("textbox", { name: "Search your memories" }));
+    expect(await unreachable()).toHaveTextContent("Can't reach the memory service");
+    expect(screen.queryByText("No memories yet")).toBeNull();
+
+    fake.stopped = false;
+    await userEvent.click(screen.getByRole("button", { name: "Retry" }));
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
+    expect(healthChecks()).toBe(2);
+    expect(fake.urls().filter((url) => url.includes("/search?"))).toHaveLength(1);
+  });
+
+  it('tells a real empty answer by "No memories yet", on arrival and after a search', async () => {
+    render(<MemoriesPage />);
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
+    await search("nothing");
+    await waitFor(() => expect(fake.urls().some((url) => url.includes("q=nothing"))).toBe(true));
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it.each([
+    { stopped: false, title: "Detail a", shows: () => screen.findByText("No memories yet") },
+    { stopped: true, title: "Result a", shows: unreachable },
+  ])(
+    "opens a moment handed over on arrival (stopped: $stopped), and its home button leads to the page's own state",
+    async ({ stopped, title, shows }) => {
+      fake.stopped = stopped;
+      openOnArrival(hit("a", 0.9));
+      render(<MemoriesPage />);
+      await waitFor(async () => expect(await heading()).toHaveTextContent(title));
+      expect(trailLabels()).toEqual(["Back to results", "Result a"]);
+      // The detail says for itself that nothing answers, in place of its blocks.
+      if (stopped) expect(await unreachable()).toHaveTextContent("Can't reach the memory service");
+      else expect(screen.queryByRole("alert")).toBeNull();
+
+      await userEvent.click(screen.getByRole("button", { name: "Back to results" }));
+      expect(screen.queryByRole("heading", { level: 2 })).toBeNull();
+      expect(await shows()).toBeVisible();
+      if (!stopped) expect(screen.queryByRole("alert")).toBeNull();
+    },
+  );
 });

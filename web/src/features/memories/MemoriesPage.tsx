@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
-import { isServiceUnreachable, type Snapshot } from "../../client";
+import type { Snapshot } from "../../client";
 import { isForgotten, useOnForgotten } from "../../lib/data";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { MemoryCardList } from "../../views/card-list/MemoryCardList";
@@ -11,15 +11,14 @@ import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnrea
 import { takeMomentToOpen } from "../../views/trail/moment-to-open";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
+import { useServiceReach } from "./use-service-reach";
 
 /** Search memories, open one, walk on through similar ones and back along the trail. */
 export function MemoriesPage() {
   const [results, setResults] = useState<Snapshot[]>([]);
   const [loading, setLoading] = useState(false);
-  // A search that found no service: shown as such, never as "No memories yet".
-  const [unreachable, setUnreachable] = useState<{ address: string; retry: () => void } | null>(
-    null,
-  );
+  // No service, on arrival or at the newest search: shown as such, never as "No memories yet".
+  const reach = useServiceReach();
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
   // Arriving from a moment chosen elsewhere (home's "Jump Back In"): its detail, as if its card
@@ -34,14 +33,10 @@ export function MemoriesPage() {
     setResults((list) => list.filter((snapshot) => !isForgotten(snapshot, forgotten))),
   );
 
-  const showResults = (snapshots: Snapshot[], _query: string, failure?: SearchFailure) => {
+  const showResults = (snapshots: Snapshot[], query: string, failure?: SearchFailure) => {
     setResults(snapshots);
     setLoading(false);
-    setUnreachable(
-      failure && isServiceUnreachable(failure.error)
-        ? { address: failure.error.address, retry: failure.retry }
-        : null,
-    );
+    reach.searchEnded(query, failure);
     trail.showResults();
   };
 
@@ -60,12 +55,15 @@ export function MemoriesPage() {
             <BreadcrumbNav items={trail.breadcrumbs} onNavigate={trail.navigate} />
           )}
           <TrailContent trail={trail}>
-            {unreachable && !loading ? (
-              <ServiceUnreachable address={unreachable.address} onRetry={unreachable.retry} />
+            {reach.unreachable && !loading ? (
+              <ServiceUnreachable
+                address={reach.unreachable.address}
+                onRetry={reach.unreachable.retry}
+              />
             ) : (
               <MemoryCardList
                 memories={results}
-                isLoading={loading}
+                isLoading={loading || reach.checking}
                 onMemoryClick={trail.openResult}
               />
             )}

@@ -4,6 +4,7 @@ import { cx } from "../../lib/cx";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { SearchDock } from "../../views/search/SearchDock";
 import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
+import { unreachableFrom } from "../../views/service-unreachable/unreachable";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
 import { PriorityBar } from "./PriorityBar";
@@ -25,9 +26,7 @@ export function TimelinePage() {
   const noSearchYet = search.searchQuery === "" && search.activePriorityFilter === null;
   const unreachable =
     search.unreachable ??
-    (noSearchYet && history.unreachable
-      ? { address: history.unreachable.address, retry: history.reload }
-      : null);
+    (noSearchYet ? unreachableFrom(history.unreachable, history.reload) : null);
 
   return (
     <div className="relative flex h-full flex-col overflow-hidden">

@@ -1,8 +1,9 @@
 import { useRef, useState } from "react";
-import { isServiceUnreachable, memoryApi, type Snapshot, type SnapshotList } from "../../client";
+import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
 import { isForgotten, useMemoryRequest, useOnForgotten } from "../../lib/data";
 import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
 import type { SearchFailure } from "../../views/search/SearchBar";
+import { unreachableFrom, type Unreachable } from "../../views/service-unreachable/unreachable";
 import { pageLog } from "./page-log";
 import { priorityById, priorityFilter, prioritySearchQuery } from "./priorities";
 
@@ -12,7 +13,7 @@ export interface TimelineSearch {
   isLoading: boolean;
   activePriorityFilter: PriorityFilter | null;
   /** The newest search found no service: where it looked, and the same search again. */
-  unreachable: { address: string; retry: () => void } | null;
+  unreachable: Unreachable | null;
   /** For the search bar. */
   onSearchStart(): void;
   onSearchResults(snapshots: Snapshot[], query: string, failure?: SearchFailure): void;
@@ -34,7 +35,7 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
   const [searchQuery, setSearchQuery] = useState("");
   const [isLoading, setIsLoading] = useState(false);
   const [activePriorityFilter, setActivePriorityFilter] = useState<PriorityFilter | null>(null);
-  const [unreachable, setUnreachable] = useState<TimelineSearch["unreachable"]>(null);
+  const [unreachable, setUnreachable] = useState<Unreachable | null>(null);
   const prioritySearch = useMemoryRequest<SnapshotList>({
     failureLog: "❌ Priority search failed:",
   });
@@ -52,7 +53,7 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     setSnapshots((list) => list.filter((snapshot) => !isForgotten(snapshot, forgotten))),
   );
 
-  const show = (list: Snapshot[], query: string, failed: TimelineSearch["unreachable"] = null) => {
+  const show = (list: Snapshot[], query: string, failed: Unreachable | null = null) => {
     setSnapshots(list);
     setSearchQuery(query);
     setUnreachable(failed);
@@ -74,13 +75,10 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
       pageLog.priorityAnswered(id, list.length);
       show(list, prioritySearchQuery(id));
     } else {
-      const { error } = outcome;
       show(
         [],
         "",
-        isServiceUnreachable(error)
-          ? { address: error.address, retry: () => void searchPriority(id) }
-          : null,
+        unreachableFrom(outcome.error, () => void searchPriority(id)),
       );
     }
     setIsLoading(false);
@@ -108,13 +106,7 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
         prioritySearch.reset();
       }
       setIsLoading(false);
-      show(
-        list,
-        query,
-        failure && isServiceUnreachable(failure.error)
-          ? { address: failure.error.address, retry: failure.retry }
-          : null,
-      );
+      show(list, query, failure ? unreachableFrom(failure.error, failure.retry) : null);
     },
 
     onRemovePriorityFilter() {

@@ -35,6 +35,20 @@ describe("with the memory service stopped", () => {
     await jumpBackIn.getByRole("button").first().waitFor();
   });
 
+  it('memories says so on arrival instead of "No memories yet", and Retry makes it searchable', async () => {
+    const page = await app.newPage();
+    await app.service.makeUnreachable(page);
+    await page.goto(app.url("/memories"));
+    await expectUnreachable(page);
+    expect(await page.getByText("No memories yet").count()).toBe(0);
+
+    await retryWithTheServiceBack(page);
+    await page.getByText("No memories yet").waitFor();
+    await page.getByRole("textbox", { name: "Search your memories" }).fill("notes");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => page.locator("[data-memory-card]").count()).toBeGreaterThan(0);
+  });
+
   it('a memories search says so instead of "No memories yet", and Retry runs it again', async () => {
     const page = await app.newPage();
     await page.goto(app.url("/memories"));

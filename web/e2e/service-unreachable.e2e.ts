@@ -16,6 +16,16 @@ async function expectUnreachable(page: Page) {
   expect(await unreachable(page).textContent()).toContain(pagesServiceUrl);
 }
 
+/** Opens `path` with the service stopped: the page says so, and never shows `emptyText`. */
+async function openStopped(path: string, emptyText?: string) {
+  const page = await app.newPage();
+  await app.service.makeUnreachable(page);
+  await page.goto(app.url(path));
+  await expectUnreachable(page);
+  if (emptyText) expect(await page.getByText(emptyText).count()).toBe(0);
+  return page;
+}
+
 async function retryWithTheServiceBack(page: Page) {
   await app.service.makeReachable(page);
   await page.getByRole("button", { name: "Retry" }).click();
@@ -24,11 +34,7 @@ async function retryWithTheServiceBack(page: Page) {
 
 describe("with the memory service stopped", () => {
   it("home says so instead of an empty history, and Retry fills it", async () => {
-    const page = await app.newPage();
-    await app.service.makeUnreachable(page);
-    await page.goto(app.url("/home"));
-    await expectUnreachable(page);
-    expect(await page.getByText("No recent memories found").count()).toBe(0);
+    const page = await openStopped("/home", "No recent memories found");
 
     await retryWithTheServiceBack(page);
     const jumpBackIn = page.getByRole("region", { name: "Jump Back In" });
@@ -36,11 +42,7 @@ describe("with the memory service stopped", () => {
   });
 
   it('memories says so on arrival instead of "No memories yet", and Retry makes it searchable', async () => {
-    const page = await app.newPage();
-    await app.service.makeUnreachable(page);
-    await page.goto(app.url("/memories"));
-    await expectUnreachable(page);
-    expect(await page.getByText("No memories yet").count()).toBe(0);
+    const page = await openStopped("/memories", "No memories yet");
 
     await retryWithTheServiceBack(page);
     await page.getByText("No memories yet").waitFor();
@@ -74,10 +76,7 @@ describe("with the memory service stopped", () => {
   });
 
   it("the timeline says so on opening and after a priority search, and Retry recovers", async () => {
-    const page = await app.newPage();
-    await app.service.makeUnreachable(page);
-    await page.goto(app.url("/timeline"));
-    await expectUnreachable(page);
+    const page = await openStopped("/timeline");
 
     await page.getByRole("button", { name: "Career Development" }).click();
     await page.getByRole("button", { name: "View Memories" }).click();

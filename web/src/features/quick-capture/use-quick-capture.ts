@@ -1,8 +1,9 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { invoke } from "../../host";
 import { failureText, settle, submissionMessages, type ChatMessage } from "./conversation";
 import type { Responder } from "./responder";
 import { keepUnsavedCapture, readUnsavedCapture, reasonText } from "./unsaved-capture";
+import { useShownFor } from "./use-shown-for";
 
 export const bannerMs = 1400;
 
@@ -19,14 +20,12 @@ export function useQuickCapture(respond: Responder) {
   const [capturing, setCapturing] = useState(false);
   const [submitting, setSubmitting] = useState(false);
   const [conversationOpen, setConversationOpen] = useState(false);
-  const [saved, setSaved] = useState(false);
+  const [saved, showSaved] = useShownFor(bannerMs);
   const [messages, setMessages] = useState<ChatMessage[]>([]);
 
   // Mirrors the two flags for the guards: a second press can come before React has drawn
   // the first one's disabled buttons.
   const busy = useRef(false);
-  const bannerTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
-  useEffect(() => () => clearTimeout(bannerTimer.current), []);
 
   // While a capture stands unsaved, what the input holds is what must not be lost.
   const setText = useCallback(
@@ -49,9 +48,7 @@ export function useQuickCapture(respond: Responder) {
       setInputText("");
       setNotSaved(null);
       keepUnsavedCapture(null);
-      setSaved(true);
-      clearTimeout(bannerTimer.current);
-      bannerTimer.current = setTimeout(() => setSaved(false), bannerMs);
+      showSaved();
     } catch (error) {
       console.error("Failed to capture memory:", error);
       const reason = reasonText(error);
@@ -61,7 +58,7 @@ export function useQuickCapture(respond: Responder) {
       busy.current = false;
       setCapturing(false);
     }
-  }, [text]);
+  }, [text, showSaved]);
 
   const submit = useCallback(async () => {
     const content = text.trim();

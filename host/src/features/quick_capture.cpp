@@ -119,8 +119,10 @@ Result<> resize_quick_capture(App& app, double width, double height) {
 }
 
 void close_quick_capture(App& app) {
-    if (auto* window = app.shell().window(quick_capture_label))
-        (void)window->close();
+    // Hidden, not destroyed: the next press only has to show it. Asking again (the page also
+    // asks when it loses the focus as it hides) leaves the fresh page it now has alone.
+    if (auto* window = app.shell().window(quick_capture_label); window && window->shown())
+        (void)window->hide();
 
     auto previous = take_previous_app(app);
     if (!previous || previous->bundle_identifier == own_identifier())

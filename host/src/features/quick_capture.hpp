@@ -10,14 +10,16 @@ namespace tavren {
 inline constexpr std::string_view quick_capture_label = "quick-capture";
 
 // Remembers the frontmost application (unless it is this program), then opens the window
-// centred on the cursor, or brings an open one back to 420 x 66 at the cursor. Never fails:
-// a window that cannot be created is reported on standard error.
+// centred on the cursor, or brings an existing one (shown or hidden) back to 420 x 66 at the
+// cursor and shows it. Never fails: a window that cannot be created is reported on standard
+// error.
 void show_quick_capture_window(App& app);
 // Sets the window's inner size exactly as given, and moves the window back inside the work
 // area of its screen if it now sticks out. Refuses a size that is not finite and positive or
 // larger than that work area; without a window it does nothing.
 Result<> resize_quick_capture(App& app, double width, double height);
-// Destroys the window (if any), then activates the remembered application if it still runs.
+// Hides the window (if shown), which starts its page afresh, then activates the remembered
+// application if it still runs.
 void close_quick_capture(App& app);
 
 }  // namespace tavren

@@ -85,7 +85,14 @@ class Window {
     virtual const std::string& label() const = 0;
     Result set_inner_size(Size size);
     Result set_position(Position position);
+    // Puts a hidden window back on the screen; a shown one stays as it is.
     virtual Result show() = 0;
+    // Takes the window off the screen and out of the window list, keeping it, and loads its
+    // page afresh there: a later show() brings it back as a newly made window would be, at the
+    // cost of a page load now rather than a whole window then.
+    virtual Result hide() = 0;
+    // False while hidden.
+    virtual bool shown() const = 0;
     virtual Result focus() = 0;
     // Closes and destroys the window now. The Window object is gone when this returns: the
     // caller must not touch it again, and the shell no longer finds it by its label.

@@ -33,6 +33,7 @@ foreach(flow
     CaptureFromTheKeyboardThenEscapeHandsTheFocusBack
     ACaptureThatCannotBeKeptSaysWhyAndSurvivesTheWindow
     SecondPressMovesTheOpenWindowWhateverTheLockKeys
+    AClosedCardComesBackFreshAtTheNewPlace
     ALongConversationNeverTakesTheCardOffTheScreen
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess

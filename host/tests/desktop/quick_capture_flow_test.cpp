@@ -252,6 +252,47 @@ TEST_F(QuickCaptureFlow, SecondPressMovesTheOpenWindowWhateverTheLockKeys) {
     EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
 }
 
+// The window is kept when the card closes: the next press brings the same window back at the
+// new place, with the card as a new one would be (empty input, no conversation, 420 x 66), and
+// closing it again hands the focus back once more.
+TEST_F(QuickCaptureFlow, AClosedCardComesBackFreshAtTheNewPlace) {
+    const ::Window window = open_over_other_app(600, 400);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(typing_reaches_input(window));
+    // A conversation grows the card; its answer takes 1.2 s.
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return x_.geometry(window).value_or(Geometry{}).height > 66; }));
+    ASSERT_TRUE(xdotool({"type", "left unsent"}));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+    ASSERT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
+
+    x_.watch_sizes(window);
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(1000, 700));
+    ASSERT_TRUE(wait_until([&] { return quick_capture_windows().size() == 1; }));
+    EXPECT_EQ(quick_capture_windows().front(), window);
+    EXPECT_TRUE(wait_until([&] { return x_.geometry(window) == Geometry{790, 667, 420, 66}; }))
+        << "at " << describe(x_.geometry(window));
+    EXPECT_TRUE(wait_until([&] { return x_.active() == window; }));
+    // Typing reaches an input that starts empty (the buttons are dimmed before the first key)...
+    ASSERT_TRUE(typing_reaches_input(window)) << "sizes: " << sizes_text(window);
+    // ...of a card without the conversation, which would have grown the window before its
+    // input took the focus.
+    const auto sizes = x_.sizes_seen(window);
+    EXPECT_TRUE(std::ranges::all_of(sizes, [](Size size) { return size.height == 66; }))
+        << "sizes: " << sizes_text(window);
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "fresh"}));
+    ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    EXPECT_TRUE(wait_until([&] { return tavren_->out().ends_with("Capturing memory: fresh\n"); }))
+        << tavren_->out();
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+    EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
+}
+
 // On a screen 500 px tall (see quick_capture.cmake), a conversation that outgrows it, begun
 // near the bottom edge: the window stops at the screen's height and moves to stay on it.
 TEST_F(QuickCaptureFlow, ALongConversationNeverTakesTheCardOffTheScreen) {

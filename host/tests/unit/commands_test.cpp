@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      json(nullptr),
                      "",
                      "",
-                     {"quick-capture close"}}),
+                     {"quick-capture hide"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Dispatcher, LeavesUnknownNamesUnhandled) {

@@ -62,7 +62,8 @@ TEST_F(QuickCaptureTest, OpensCentredOnTheCursorAndHandsFocusBackOnClose) {
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
 
     close_quick_capture(app_);
-    EXPECT_EQ(window(), nullptr);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(window()->shown());
     EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
     EXPECT_EQ(previous_app(), std::nullopt);
 }
@@ -109,13 +110,34 @@ TEST_F(QuickCaptureTest, FrontmostWithoutIdentifierKeepsTheEarlierRecord) {
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Older", 7}));
 }
 
-TEST_F(QuickCaptureTest, ClosingTwiceClosesAndActivatesOnce) {
+// The second request (the page asks again as it loses the focus) must not hide, and so
+// reload, the page again, nor hand the focus back twice.
+TEST_F(QuickCaptureTest, ClosingTwiceHidesAndActivatesOnce) {
     show_quick_capture_window(app_);
     close_quick_capture(app_);
+    EXPECT_EQ(fake_.shell.calls.back(), "quick-capture hide");
     fake_.shell.calls.clear();
     close_quick_capture(app_);
     EXPECT_TRUE(fake_.shell.calls.empty());
     EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
+}
+
+// The window is kept on close: the next press brings the same one back at the new place,
+// shown and focused, and remembers the application in front then.
+TEST_F(QuickCaptureTest, AClosedWindowComesBackOnTheNextPress) {
+    show_quick_capture_window(app_);
+    close_quick_capture(app_);
+    fake_.workspace.frontmost = RunningApplication{"org.example.Mail", 77};
+    fake_.workspace.cursor = Position{1000, 700};
+    fake_.shell.calls.clear();
+
+    show_quick_capture_window(app_);
+
+    EXPECT_EQ(fake_.shell.calls,
+              (Calls{"quick-capture set_inner_size 420x66", "quick-capture set_position 790,667",
+                     "quick-capture show", "quick-capture focus"}));
+    EXPECT_TRUE(window()->shown());
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Mail", 77}));
 }
 
 TEST_F(QuickCaptureTest, CloseWithARecordButNoWindowStillActivates) {

@@ -60,7 +60,16 @@ std::optional<Rect> FakeWindow::work_area() const {
 }
 
 Result FakeWindow::show() {
-    return record("show");
+    auto result = record("show");
+    if (result)
+        shown_ = true;
+    return result;
+}
+Result FakeWindow::hide() {
+    auto result = record("hide");
+    if (result)
+        shown_ = false;
+    return result;
 }
 Result FakeWindow::focus() {
     return record("focus");

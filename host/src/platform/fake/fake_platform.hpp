@@ -16,6 +16,8 @@ class FakeWindow final : public Window {
     FakeWindow(FakeShell& shell, WindowProperties properties);
     const std::string& label() const override { return properties_.label; }
     Result show() override;
+    Result hide() override;
+    bool shown() const override { return shown_; }
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
@@ -38,6 +40,7 @@ class FakeWindow final : public Window {
     WindowProperties properties_;
     Size size_;
     std::optional<Position> position_;
+    bool shown_ = true;
 };
 
 class FakeShell final : public Shell {
@@ -50,10 +53,10 @@ class FakeShell final : public Shell {
     FakeWindow* fake_window(std::string_view label);
 
     // Every request in order, e.g. "create quick-capture", "quick-capture set_inner_size
-    // 300x120", "quick-capture close".
+    // 300x120", "quick-capture hide", "quick-capture close".
     std::vector<std::string> calls;
     // A request whose name is a key here fails with that text: "create", "set_inner_size",
-    // "set_position", "show", "focus", "close", "start_dragging", "run".
+    // "set_position", "show", "hide", "focus", "close", "start_dragging", "run".
     std::map<std::string, std::string> failures;
     std::optional<ShellConfig> config;
     // The work area of the one monitor every window is on; nullopt: unknown, as on a desktop

@@ -65,6 +65,8 @@ class GtkWindowImpl final : public Window {
     GtkWindowImpl(GtkShell& shell, const WindowProperties& properties);
     const std::string& label() const override { return properties_.label; }
     Result show() override;
+    Result hide() override;
+    bool shown() const override { return gtk_widget_get_visible(window_) != FALSE; }
     Result focus() override;
     Result close() override;
     Result start_dragging() override;
@@ -80,6 +82,7 @@ class GtkWindowImpl final : public Window {
     Result apply_position(Position position) override;
 
   private:
+    void load_page();
     void pin_size(int width, int height) {
         GdkGeometry hints{};
         hints.min_width = hints.max_width = width;
@@ -257,7 +260,7 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     }
     connect(window_, "destroy", +on_destroy, this);
 
-    webkit_web_view_load_uri(view_, (own_origin() + "/" + properties_.route).c_str());
+    load_page();
     gtk_widget_show_all(window_);
     if (properties_.focused) {
         gtk_widget_grab_focus(GTK_WIDGET(view_));
@@ -283,6 +286,18 @@ Result GtkWindowImpl::apply_position(Position position) {
 Result GtkWindowImpl::show() {
     gtk_widget_show_all(window_);
     return {};
+}
+
+Result GtkWindowImpl::hide() {
+    held_press_.reset();
+    gtk_widget_hide(window_);
+    // Loaded while nobody sees it, so the next show() finds a page that has never been used.
+    load_page();
+    return {};
+}
+
+void GtkWindowImpl::load_page() {
+    webkit_web_view_load_uri(view_, (own_origin() + "/" + properties_.route).c_str());
 }
 
 Result GtkWindowImpl::focus() {

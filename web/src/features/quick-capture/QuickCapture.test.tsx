@@ -1,4 +1,4 @@
-import { act, render, screen } from "@testing-library/react";
+import { act, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setHostBridge } from "../../host";
@@ -143,5 +143,27 @@ describe("a capture the host cannot keep", () => {
     first.view.unmount();
     const second = await renderCard(false);
     expect(second.input).toHaveValue("");
+  });
+});
+
+describe("a page loaded while its window is hidden", () => {
+  // The host keeps the window between presses and loads the next card while nobody sees it;
+  // the window gets the focus only when it shows again.
+  it("puts the focus in its input when the window gets it, unless the user moved it", async () => {
+    const { input, user } = await renderCard(true);
+    await waitFor(() => expect(input).toHaveFocus());
+    input.blur();
+    act(() => {
+      window.dispatchEvent(new Event("focus"));
+    });
+    expect(input).toHaveFocus();
+
+    await user.type(input, "x");
+    const capture = screen.getByRole("button", { name: "Capture memory" });
+    capture.focus();
+    act(() => {
+      window.dispatchEvent(new Event("focus"));
+    });
+    expect(capture).toHaveFocus();
   });
 });

@@ -155,7 +155,10 @@ describe("the detail view", () => {
       await held;
       await route.continue();
     });
-    await page.goto(app.url("/memories"));
+    // Not until "load": on a busy machine the page may ask for the held code (fetched while
+    // idle, at the latest a few seconds after the first paint) before it has loaded, and the
+    // load event would then wait for it.
+    await page.goto(app.url("/memories"), { waitUntil: "domcontentloaded" });
     await page.getByRole("textbox", { name: "Search your memories" }).fill("code review");
     await page.keyboard.press("Enter");
     await page.locator("[data-memory-card]:visible").first().click();

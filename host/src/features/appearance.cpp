@@ -1,14 +1,24 @@
 #include "features/appearance.hpp"
 
 #include "features/app_state.hpp"
+#include "features/quick_capture.hpp"
 #include "shell/manifest.hpp"
 
 namespace tavren {
 namespace {
 
-void paint_main_window(App& app, platform::Colour colour) {
+// The quick-capture card's face, opaque: white, and the `capture-card-dark` token. Without a
+// compositing manager the card's window shows it inside the card's outline wherever the page
+// has not drawn yet (a strip it has just grown by), instead of black.
+platform::Colour card_face(std::string_view theme) {
+    return theme == "dark" ? platform::Colour{28, 28, 32} : platform::Colour{255, 255, 255};
+}
+
+void paint_windows(App& app, std::string_view theme, platform::Colour background) {
     if (auto* window = app.shell().window(manifest().main_window.label))
-        (void)window->set_background(colour);
+        (void)window->set_background(background);
+    if (auto* card = app.shell().window(quick_capture_label))
+        (void)card->set_background(card_face(theme));
 }
 
 }  // namespace
@@ -27,7 +37,7 @@ Result<> set_theme(App& app, std::string_view theme) {
     if (!colour)
         return fail(ErrorKind::invalid_argument,
                     "unknown theme \"" + std::string(theme) + "\": expected \"dark\" or \"light\"");
-    paint_main_window(app, *colour);
+    paint_windows(app, theme, *colour);
     auto store = app.state().stores.open(appearance_store);
     if (!store)
         return std::unexpected(store.error());
@@ -44,8 +54,9 @@ void paint_kept_theme(App& app) {
     const auto kept = (*store)->get(theme_key);
     if (!kept || !kept->is_string())
         return;
-    if (const auto colour = theme_background(kept->get_ref<const std::string&>()))
-        paint_main_window(app, *colour);
+    const auto& theme = kept->get_ref<const std::string&>();
+    if (const auto colour = theme_background(theme))
+        paint_windows(app, theme, *colour);
 }
 
 }  // namespace tavren

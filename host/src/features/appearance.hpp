@@ -18,13 +18,15 @@ inline constexpr std::string_view theme_key = "theme";
 // The pages' own `background` token of "dark" or "light"; nullopt for any other name.
 std::optional<platform::Colour> theme_background(std::string_view theme);
 
-// The page reports its theme ("dark" or "light"): the main window takes its background now,
+// The page reports its theme ("dark" or "light"): the main window takes its background now
+// (and the quick-capture window, when there is one, its card's face),
 // and the choice is kept for the next start. Fails for another name or a store that cannot be
 // written (the window has taken the colour by then).
 Result<> set_theme(App& app, std::string_view theme);
 
-// The setup step's part: gives the main window the kept theme's background before its page
-// paints. Nothing kept, or nothing readable: the window keeps the toolkit's own.
+// Gives the main window the kept theme's background before its page paints (the setup step's
+// part), and the quick-capture window its card's face (when it is made). Nothing kept, or
+// nothing readable: the windows keep what they have.
 void paint_kept_theme(App& app);
 
 }  // namespace tavren

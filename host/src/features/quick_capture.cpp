@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "features/app_state.hpp"
+#include "features/appearance.hpp"
 #include "shell/manifest.hpp"
 
 namespace tavren {
@@ -93,6 +94,7 @@ void show_quick_capture_window(App& app) {
         std::cerr << "Failed to create quick capture window: " << created.error() << std::endl;
         return;
     }
+    paint_kept_theme(app);
     (void)(*created)->focus();
 }
 

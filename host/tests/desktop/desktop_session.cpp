@@ -352,6 +352,19 @@ std::unique_ptr<XImage, ImageDeleter> grab(Display* display, ::Window window, Ge
 
 }  // namespace
 
+std::optional<Picture> XSession::picture(::Window window, Geometry area) {
+    auto image = grab(display_, window, area);
+    if (!image)
+        return std::nullopt;
+    Picture picture{area.width, area.height, {}};
+    picture.values.reserve(std::size_t(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x)
+            picture.values.push_back(XGetPixel(image.get(), x, y));
+    }
+    return picture;
+}
+
 std::optional<unsigned long> XSession::pixel(::Window window, int x, int y) {
     auto image = grab(display_, window, {x, y, 1, 1});
     if (!image)

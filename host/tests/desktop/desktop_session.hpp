@@ -93,6 +93,13 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+// A rectangle of a window's pixels, as the X server holds them.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned long> values;  // row by row
+    unsigned long at(int x, int y) const { return values[std::size_t(y) * width + x]; }
+};
+
 class XSession {
   public:
     XSession();
@@ -115,6 +122,8 @@ class XSession {
     // picture to compare with later that is not caught in the middle of a fade. Within the
     // flow's deadline; the last reading when it never holds still.
     std::optional<std::size_t> still_pixels(::Window window, Geometry area);
+    // The pixels of a rectangle (window coordinates); nullopt when the window cannot be read.
+    std::optional<Picture> picture(::Window window, Geometry area);
     // One pixel's value (window coordinates); nullopt when the window cannot be read.
     std::optional<unsigned long> pixel(::Window window, int x, int y);
     // How far red outweighs blue at the warmest pixel of a rectangle (window coordinates), from

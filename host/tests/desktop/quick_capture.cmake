@@ -38,7 +38,8 @@ foreach(flow
     StoredShortcutThatDoesNotParseIsReportedAndTheMainWindowOpens
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
     ASecondStartBringsTheFirstToTheFrontAndEnds
-    WithoutACompositorOnlyTheCardShowsAndTakesPresses)
+    WithoutACompositorOnlyTheCardShowsAndTakesPresses
+    WithoutACompositorGrowingShowsNoBlackAndShrinkingLeavesNoStrip)
   tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
                           QuickCaptureFlow.${flow})
 endforeach()

@@ -62,10 +62,14 @@ class QuickCaptureFlow : public testing::Test {
         return wait_for_quick_capture();
     }
 
-    // The page is running (and listening for its keys) once its card is drawn; the window's
-    // transparent margin reads as black without a compositing manager.
+    // The page is running (and listening for its keys) once its card is drawn: its accent
+    // button shows, lit or dimmed, which nothing else in the window is (the window itself
+    // fills the card's outline with the card's plain face until the page draws).
     bool card_drawn(::Window window) {
-        return wait_until([&] { return (x_.pixel(window, 210, 33).value_or(0) & 0xffffff) != 0; });
+        return wait_until([&] {
+            const auto at = x_.geometry(window);
+            return at && x_.warmest(window, {0, 0, at->width, at->height}).value_or(0) > 25;
+        });
     }
 
     // Where the card's buttons are, in a card without a conversation.
@@ -425,6 +429,72 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
                          std::to_string(at->y + 2), "click", "1"}));
     EXPECT_TRUE(wait_until([&] { return x_.active() == other_window_; }));
     EXPECT_TRUE(wait_until([&] { return quick_capture_windows().empty(); }));
+}
+
+// Where a picture shows a run of black at least `run` pixels long in one row (pixels `margin`
+// or more from its left and right edges): what a transparent window shows without a
+// compositing manager where nothing has been drawn yet. Text never makes so long a run.
+std::optional<std::string> black_run(const Picture& picture, int margin, int run = 40) {
+    for (int y = 0; y < picture.height; ++y) {
+        int length = 0;
+        for (int x = margin; x < picture.width - margin; ++x) {
+            length = (picture.at(x, y) & 0xffffff) == 0 ? length + 1 : 0;
+            if (length == run)
+                return "row " + std::to_string(y) + " from x " + std::to_string(x - run + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// Without a compositing manager, the card over the main window grows by its banner and shrinks
+// back. While it grows it is watched picture by picture, as fast as the screen can be read: no
+// picture shows black where the window grew before the page drew there. Once it has shrunk,
+// the main window shows again what it showed in the banner's strip, nothing of the card left.
+TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeavesNoStrip) {
+    ASSERT_NO_FATAL_FAILURE(start_tavren());
+    const auto main = x_.geometry(x_.find(own_class, "Tavren").front());
+    ASSERT_TRUE(main);
+    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(main->x + main->width / 2, main->y + 200));
+    const ::Window window = wait_for_quick_capture();
+    ASSERT_NE(window, None) << tavren_->err();
+    ASSERT_TRUE(typing_reaches_input(window));
+    const auto at = x_.geometry(window);
+    ASSERT_TRUE(at);
+    ASSERT_EQ(at->height, 66);
+
+    // In root coordinates: the strip the banner will take below the card, and the window's
+    // whole extent with the banner.
+    const ::Window root = DefaultRootWindow(x_.display());
+    const Geometry strip{at->x + 6, at->y + 66, at->width - 12, 32};
+    const Geometry extent{at->x, at->y, at->width, 98};
+    const auto before = x_.still_pixels(root, strip);
+    ASSERT_TRUE(before);
+    // The banner's pale green, drawn by the page in the card's top strip.
+    const auto banner_drawn = [](const Picture& picture) {
+        const auto value = picture.at(210, 20);
+        return int((value >> 8) & 0xff) - int((value >> 16) & 0xff) > 10;
+    };
+
+    x_.watch_sizes(window);
+    ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    int pictures = 0;
+    std::optional<std::string> black;
+    bool grown = false;
+    while (!grown && Clock::now() < flow_deadline()) {
+        if (auto picture = x_.picture(root, extent)) {
+            ++pictures;
+            if (auto run = black_run(*picture, 6); run && !black)
+                black = "picture " + std::to_string(pictures) + ", " + *run;
+            grown = x_.geometry(window).value_or(Geometry{}).height == 98 && banner_drawn(*picture);
+        }
+        std::this_thread::sleep_for(4ms);
+    }
+    EXPECT_TRUE(grown) << "sizes: " << sizes_text(window);
+    EXPECT_FALSE(black) << *black << " of " << pictures << "; sizes: " << sizes_text(window);
+    EXPECT_TRUE(wait_until([&] {
+        return grew_and_shrank(window) && x_.pixels(root, strip) == before;
+    })) << "sizes: "
+        << sizes_text(window);
 }
 
 TEST_F(QuickCaptureFlow, ASecondStartBringsTheFirstToTheFrontAndEnds) {

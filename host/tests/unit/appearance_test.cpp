@@ -1,8 +1,10 @@
 #include "features/appearance.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "features/app_state.hpp"
+#include "features/quick_capture.hpp"
 #include "platform/fake/fake_platform.hpp"
 #include "scratch_dir.hpp"
 #include "shell/manifest.hpp"
@@ -31,18 +33,33 @@ class AppearanceTest : public testing::Test {
     App app_ = restart();
 };
 
-TEST_F(AppearanceTest, TheReportedThemePaintsTheMainWindowNowAndAtTheNextStart) {
+TEST_F(AppearanceTest, TheReportedThemePaintsTheWindowsNowAndAtTheNextStart) {
+    const std::vector<std::string> dark{"main set_background 18,17,19",
+                                        "quick-capture set_background 28,28,32"};
     ASSERT_TRUE(set_theme(app_, "dark"));
-    EXPECT_EQ(fake_.shell.calls, std::vector<std::string>{"main set_background 18,17,19"});
+    EXPECT_EQ(fake_.shell.calls, dark);
     EXPECT_EQ(nlohmann::json::parse(testing_support::read_text(dir_ / "appearance.json")),
               (nlohmann::json{{"theme", "dark"}}));
 
     fake_.shell.calls.clear();
     App next = restart();
     paint_kept_theme(next);
-    EXPECT_EQ(fake_.shell.calls, std::vector<std::string>{"main set_background 18,17,19"});
+    EXPECT_EQ(fake_.shell.calls, dark);
+    fake_.shell.calls.clear();
     ASSERT_TRUE(set_theme(next, "light"));
-    EXPECT_EQ(fake_.shell.calls.back(), "main set_background 255,255,255");
+    EXPECT_EQ(fake_.shell.calls, (std::vector<std::string>{"main set_background 255,255,255",
+                                                           "quick-capture set_background "
+                                                           "255,255,255"}));
+}
+
+// A card's window made after the choice takes the card's face in that theme too (what it
+// shows, without a compositor, where the page has not drawn yet).
+TEST_F(AppearanceTest, AQuickCaptureWindowMadeLaterTakesTheCardsFace) {
+    ASSERT_TRUE(set_theme(app_, "dark"));
+    ASSERT_TRUE(fake_.shell.window("quick-capture")->close());
+    fake_.shell.calls.clear();
+    show_quick_capture_window(app_);
+    EXPECT_THAT(fake_.shell.calls, testing::Contains("quick-capture set_background 28,28,32"));
 }
 
 TEST_F(AppearanceTest, UnknownOrUnreadableThemesPaintNothing) {

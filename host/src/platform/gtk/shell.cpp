@@ -271,6 +271,8 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
 Result GtkWindowImpl::apply_inner_size(Size size) {
     const int width = pixels(size.width);
     const int height = pixels(size.height);
+    if (properties_.outline_without_compositor)
+        outline_before_resize(window_, width, height);
     if (!properties_.resizable)
         pin_size(width, height);
     gtk_window_resize(GTK_WINDOW(window_), width, height);
@@ -310,8 +312,11 @@ Result GtkWindowImpl::focus() {
 }
 
 Result GtkWindowImpl::set_background(Colour colour) {
-    if (properties_.transparent)
+    if (properties_.transparent) {
+        if (properties_.outline_without_compositor)
+            paint_outline_face(window_, colour);
         return {};
+    }
     const GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, 1};
     webkit_web_view_set_background_color(view_, &rgba);
     // The window itself shows before its web view has a size, and around it while it grows.

@@ -10,6 +10,8 @@ namespace tavren::platform::gtk {
 namespace {
 
 constexpr const char* outline_key = "tavren-outline";
+constexpr const char* face_key = "tavren-outline-face";
+constexpr const char* asked_key = "tavren-outline-asked";
 
 // The rounded rectangle as whole pixels: a pixel belongs to it when its centre does, so the
 // anti-aliased rim that would blacken is left out rather than kept.
@@ -36,9 +38,12 @@ cairo_region_t* rounded_region(int width, int height, const RoundedInset& outlin
     return region;
 }
 
-void reshape(GtkWidget* window) {
-    const auto* outline =
-        static_cast<const RoundedInset*>(g_object_get_data(G_OBJECT(window), outline_key));
+const RoundedInset* outline_of(GtkWidget* window) {
+    return static_cast<const RoundedInset*>(g_object_get_data(G_OBJECT(window), outline_key));
+}
+
+void shape_to(GtkWidget* window, int width, int height) {
+    const auto* outline = outline_of(window);
     if (outline == nullptr)
         return;
     if (gdk_screen_is_composited(gtk_widget_get_screen(window))) {
@@ -46,13 +51,56 @@ void reshape(GtkWidget* window) {
         gtk_widget_input_shape_combine_region(window, nullptr);
         return;
     }
-    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(rounded_region(
-        gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window), *outline));
+    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(
+        rounded_region(width, height, *outline));
     gtk_widget_shape_combine_region(window, region.get());
     gtk_widget_input_shape_combine_region(window, region.get());
 }
 
+// The window's allocation can still be an earlier, larger size while a smaller one is on its
+// way (GTK allocates as it goes): the shape never exceeds the size last asked for, or the
+// window's own unpainted margin would show for a frame.
+void reshape(GtkWidget* window) {
+    int width = gtk_widget_get_allocated_width(window);
+    int height = gtk_widget_get_allocated_height(window);
+    if (const auto* asked =
+            static_cast<const GdkRectangle*>(g_object_get_data(G_OBJECT(window), asked_key))) {
+        width = std::min(width, asked->width);
+        height = std::min(height, asked->height);
+    }
+    shape_to(window, width, height);
+}
+
+// Under the page, inside the outline: what shows where the page has not drawn yet, as in the
+// strip a window that has just grown adds until the page's next frame reaches it. Without it
+// that strip shows the clear pixels, which read as black without a compositing manager.
+gboolean paint_face(GtkWidget* window, cairo_t* cr, gpointer) {
+    const auto* outline = outline_of(window);
+    const auto* face = static_cast<const Colour*>(g_object_get_data(G_OBJECT(window), face_key));
+    if (outline == nullptr || face == nullptr ||
+        gdk_screen_is_composited(gtk_widget_get_screen(window)))
+        return FALSE;
+    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(rounded_region(
+        gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window), *outline));
+    gdk_cairo_region(cr, region.get());
+    cairo_set_source_rgb(cr, face->red / 255.0, face->green / 255.0, face->blue / 255.0);
+    cairo_fill(cr);
+    return FALSE;
+}
+
 }  // namespace
+
+void outline_before_resize(GtkWidget* window, int width, int height) {
+    g_object_set_data_full(G_OBJECT(window), asked_key, new GdkRectangle{0, 0, width, height},
+                           [](gpointer data) { delete static_cast<GdkRectangle*>(data); });
+    reshape(window);
+}
+
+void paint_outline_face(GtkWidget* window, Colour face) {
+    g_object_set_data_full(G_OBJECT(window), face_key, new Colour(face),
+                           [](gpointer data) { delete static_cast<Colour*>(data); });
+    gtk_widget_queue_draw(window);
+}
 
 void keep_outline_without_compositor(GtkWidget* window, RoundedInset outline) {
     g_object_set_data_full(G_OBJECT(window), outline_key, new RoundedInset(outline),
@@ -60,6 +108,7 @@ void keep_outline_without_compositor(GtkWidget* window, RoundedInset outline) {
     connect(
         window, "size-allocate",
         +[](GtkWidget* widget, GdkRectangle*, gpointer) { reshape(widget); }, nullptr);
+    connect(window, "draw", +paint_face, nullptr);
     // Tied to the window's life: the screen outlives it and must stop calling it.
     g_signal_connect_object(
         gtk_widget_get_screen(window), "composited-changed",

@@ -28,10 +28,11 @@ fail() {
   cat "$work/err"
   exit 1
 }
-# until_true SECONDS COMMAND...: polls COMMAND every 0.2 s.
+# One generous deadline that every wait shares: a busy machine may slow any step down (ctest's
+# limit lies beyond it, so a failure says which wait it was).
+deadline=$((SECONDS + 600))
+# until_true COMMAND...: polls COMMAND every 0.2 s until the deadline.
 until_true() {
-  local deadline=$((SECONDS + $1))
-  shift
   while [ "$SECONDS" -lt "$deadline" ]; do
     "$@" && return 0
     sleep 0.2
@@ -53,7 +54,7 @@ unshare --mount --map-root-user bash -c '
   kill %1; wait
 ' namespace "$work" "$memoryd" &
 namespace_pid=$!
-until_true 20 grep -q 'listening on' "$work/out" 2>/dev/null || fail "memoryd did not start"
+until_true grep -q 'listening on' "$work/out" 2>/dev/null || fail "memoryd did not start"
 base=$(sed -n 's/^memoryd listening on //p' "$work/out")
 state() { curl -s "$base/recorder"; }
 state_says() { state | grep -q "$1"; }
@@ -64,16 +65,16 @@ xterm -geometry 80x24+0+0 -fa Monospace -fs 14 -e tail -f "$work/text" 2>/dev/nu
 pids+=($!)
 ( for i in $(seq 1 4000); do echo "line $i $RANDOM $RANDOM sandpiper" >>"$work/text"; sleep 0.25; done ) &
 pids+=($!)
-until_true 240 sh -c "curl -s '$base/search?q=sandpiper' | grep -q snapshot_id" ||
+until_true sh -c "curl -s '$base/search?q=sandpiper' | grep -q snapshot_id" ||
   fail "nothing recorded: $(state)"
 
 touch "$work/fill"
-until_true 240 state_says '"reason":"disk full"' || fail "no pause for the full disk: $(state)"
+until_true state_says '"reason":"disk full"' || fail "no pause for the full disk: $(state)"
 state_says '"state":"paused"' || fail "not paused: $(state)"
 [ "$(grep -c 'recording paused' "$work/err")" -eq 1 ] || fail "not one line about the pause"
 
 touch "$work/free"
-until_true 240 state_says '"state":"recording"' || fail "did not resume: $(state)"
+until_true state_says '"state":"recording"' || fail "did not resume: $(state)"
 grep -q 'recording resumed' "$work/err" || fail "no line about resuming"
 curl -s "$base/search?q=sandpiper" | grep -q snapshot_id || fail "the store no longer answers"
 echo "ok: paused for the full disk and resumed"

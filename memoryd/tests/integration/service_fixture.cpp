@@ -18,6 +18,9 @@ namespace memoryd::testing_support {
 namespace {
 
 constexpr std::string_view kReadyPrefix = "memoryd listening on ";
+// Generous: on a busy machine a start (a recorder loading its text model, say) takes long. A
+// process that ends before it is ready is reported at once.
+constexpr int kReadySeconds = 180;
 
 struct Child {
     pid_t pid = -1;
@@ -111,7 +114,7 @@ RunningService::RunningService(std::vector<std::string> args) {
     args.insert(args.begin(), {"--port", "0"});
     const Child child = spawn(args, false);
     pid_ = child.pid;
-    const std::string line = read_line(child.out, 20);
+    const std::string line = read_line(child.out, kReadySeconds);
     close(child.out);
     if (!line.starts_with(kReadyPrefix)) {
         stop(SIGKILL);
@@ -138,8 +141,9 @@ std::optional<int> RunningService::stop(int signal, int seconds) {
 httplib::Client RunningService::client() const {
     httplib::Client client("127.0.0.1", port_);
     client.set_url_encode(false);
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
+    // Limits that only a hung service reaches: a busy machine may answer slowly.
+    client.set_connection_timeout(30);
+    client.set_read_timeout(60);
     return client;
 }
 

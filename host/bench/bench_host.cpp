@@ -5,6 +5,11 @@
 //   input_focused <ns>   a text input of the quick-capture page has the focus, once per load
 //   focus_delay_us <us>  with it: how long after arming its focus delay the page had the focus
 //   home_drawn <ns>      the main window has drawn the home page with its lists loaded
+//   frames <ns>          the main window's frames while the user worked, with
+//     frame_intervals_us <us>,<us>,...   the intervals between them
+//   detail_opened <ns>   a click opened a memory's detail, with (each since the click)
+//     detail_heading_us <us>, detail_picture_us <us> (loaded and decoded) and detail_frame_us
+//     <us> (the frame after both)
 #include <chrono>
 #include <iostream>
 
@@ -25,7 +30,9 @@ int main() {
     Plugin bench{.name = "bench", .page_scripts = {"/bench/report-moments.js"}};
     const std::pair<const char*, const char*> moments[] = {{"page_started", "quick-capture"},
                                                            {"input_focused", "quick-capture"},
-                                                           {"home_drawn", "main"}};
+                                                           {"home_drawn", "main"},
+                                                           {"frames", "main"},
+                                                           {"detail_opened", "main"}};
     for (const auto& [moment, window] : moments) {
         bench.commands.emplace(
             moment,
@@ -35,10 +42,22 @@ int main() {
                 if (call.window_label != window)
                     return nullptr;
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::cout << moment << " " << std::chrono::nanoseconds(now).count() << std::endl;
-                if (args.contains("focus_delay_us"))
-                    std::cout << "focus_delay_us " << args["focus_delay_us"].get<long long>()
-                              << std::endl;
+                std::cout << moment << " " << std::chrono::nanoseconds(now).count() << "\n";
+                // Each of the moment's figures on a line of its own: "<name> <value>", a list
+                // as its values joined by commas.
+                for (const auto& [name, value] : args.items()) {
+                    std::cout << name << " ";
+                    if (value.is_string()) {
+                        std::cout << value.get<std::string>();
+                    } else if (value.is_array()) {
+                        for (std::size_t i = 0; i < value.size(); ++i)
+                            std::cout << (i > 0 ? "," : "") << value[i].dump();
+                    } else {
+                        std::cout << value.dump();
+                    }
+                    std::cout << "\n";
+                }
+                std::cout << std::flush;
                 return nullptr;
             });
     }

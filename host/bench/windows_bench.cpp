@@ -12,10 +12,13 @@
 // run starts the program, waits for its main window, idles, opens and closes the card a number
 // of times, and idles again. Chromium --app on the same built pages is the peer for memory.
 // Paint, for every program: the first frame in which the window holds more than one colour,
-// read from the X server. Runs on a display of its own (scripts/with-display).
+// read from the X server. Then Tavren's main window while the user works (work_bench.hpp), with
+// compositing off and on (TAVREN_COMPOSITING set for each run), in pairs A B B A of their own.
+// Runs on a display of its own (scripts/with-display).
 //
-// TAVREN_BENCH_PAIRS (10), TAVREN_BENCH_IDLE_S (10) and TAVREN_BENCH_CYCLES (20) change the
-// number of pairs, the idle time before each memory reading and the card's open/close cycles;
+// TAVREN_BENCH_PAIRS (10), TAVREN_BENCH_IDLE_S (10), TAVREN_BENCH_CYCLES (20) and
+// TAVREN_BENCH_WORK_PAIRS (3) change the number of pairs, the idle time before each memory
+// reading, the card's open/close cycles and the number of off/on pairs while the user works;
 // TAVREN_BENCH_HOST, TAVREN_BENCH_FLOOR and TAVREN_BENCH_DIST point at other builds of the
 // programs and pages (to compare a build kept aside with the current one).
 #include <X11/Xutil.h>
@@ -35,38 +38,16 @@
 
 #include "desktop_session.hpp"
 #include "memory_service.hpp"
+#include "readings.hpp"
+#include "screen_checks.hpp"
+#include "table.hpp"
+#include "work_bench.hpp"
 
 using namespace tavren::desktop;
+using namespace tavren::bench;
 namespace fs = std::filesystem;
 
 namespace {
-
-int setting(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
-}
-
-std::string path_setting(const char* name, const char* fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? text : fallback;
-}
-
-long long now_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// The values of the lines "<prefix> <ns>" in the text, in order.
-std::vector<long long> stamps(const std::string& text, const std::string& prefix) {
-    std::vector<long long> out;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(prefix + " "))
-            out.push_back(std::stoll(line.substr(prefix.size())));
-    }
-    return out;
-}
 
 // --- processes -------------------------------------------------------------------------------
 
@@ -149,28 +130,6 @@ Memory memory_of(pid_t root) {
 
 // --- the X server's view ---------------------------------------------------------------------
 
-// True once the window shows more than one colour (sampled every 4 pixels both ways).
-bool painted(XSession& x, ::Window window) {
-    const auto size = x.geometry(window);
-    if (!size || size->width <= 0 || size->height <= 0)
-        return false;
-    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* image =
-        XGetImage(x.display(), window, 0, 0, size->width, size->height, AllPlanes, ZPixmap);
-    XSync(x.display(), False);
-    XSetErrorHandler(previous);
-    if (image == nullptr)
-        return false;
-    const unsigned long first = XGetPixel(image, 0, 0) & 0xffffff;
-    bool more = false;
-    for (int y = 0; y < size->height && !more; y += 4) {
-        for (int x0 = 0; x0 < size->width && !more; x0 += 4)
-            more = (XGetPixel(image, x0, y) & 0xffffff) != first;
-    }
-    XDestroyImage(image);
-    return more;
-}
-
 // True once the window shows a text caret: a column of at least 12 dark pixels whose
 // neighbours two pixels to either side are not dark (text, icons and the black margin of a
 // transparent window without a compositor are lighter or wider).
@@ -202,31 +161,6 @@ bool caret_shown(XSession& x, ::Window window) {
     return found;
 }
 
-// True once the window shows a list of moments: at least 60 colourful pixels (sampled every
-// 4 pixels), which the thumbnails bring and an empty state or a skeleton has none of.
-bool list_shown(XSession& x, ::Window window) {
-    const auto size = x.geometry(window);
-    if (!size || size->width <= 0 || size->height <= 0)
-        return false;
-    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* image =
-        XGetImage(x.display(), window, 0, 0, size->width, size->height, AllPlanes, ZPixmap);
-    XSync(x.display(), False);
-    XSetErrorHandler(previous);
-    if (image == nullptr)
-        return false;
-    int colourful = 0;
-    for (int y = 0; y < size->height; y += 4) {
-        for (int x0 = 0; x0 < size->width; x0 += 4) {
-            const unsigned long p = XGetPixel(image, x0, y);
-            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            colourful += std::max({r, g, b}) - std::min({r, g, b}) > 40;
-        }
-    }
-    XDestroyImage(image);
-    return colourful >= 60;
-}
-
 // --- one program's run -----------------------------------------------------------------------
 
 struct Program {
@@ -236,7 +170,8 @@ struct Program {
     std::string main_title;
     std::optional<std::string> card_title;  // no card: a memory reading only
     bool reports_home = false;
-    bool shows_list = false;  // its main window draws the home page's list
+    bool shows_list = false;            // its main window draws the home page's list
+    std::vector<std::string> env = {};  // besides the private home's
 };
 
 struct Press {
@@ -308,12 +243,15 @@ struct Bench {
         return press;
     }
 
-    Run run(const Program& p) {
-        Run result;
+    // Starts the program and waits for its main window to be painted and, where it shows one,
+    // its home page drawn; the start-up figures go to `result`.
+    std::unique_ptr<Child> start(const Program& p, Run& result, ::Window& window) {
         const std::string log = p.name + "-" + std::to_string(++run_count);
+        auto env = home.env();
+        env.insert(env.end(), p.env.begin(), p.env.end());
         const long long started = now_ns();
-        Child child(p.argv, home.env(), home.root(), log);
-        ::Window window = None;
+        auto owned = std::make_unique<Child>(p.argv, env, home.root(), log);
+        Child& child = *owned;
         const bool shown = wait_until(
             [&] {
                 if (window == None)
@@ -337,6 +275,14 @@ struct Bench {
                 fail(p.name + ": the home page was never drawn", child);
             result.home_drawn = (stamps(child.out(), "home_drawn").front() - started) / 1e6;
         }
+        return owned;
+    }
+
+    Run run(const Program& p) {
+        Run result;
+        ::Window window = None;
+        const auto owned = start(p, result, window);
+        Child& child = *owned;
         std::this_thread::sleep_for(std::chrono::seconds(idle_s));
         result.idle = memory_of(child.pid());
         result.web_processes_idle = web_processes(child.pid());
@@ -348,23 +294,21 @@ struct Bench {
         }
         return result;
     }
+
+    // The program's main window while the user works (work_bench.hpp).
+    WorkRun work(const Program& p) {
+        Run started;
+        ::Window window = None;
+        const auto child = start(p, started, window);
+        try {
+            return work_in(x, *child, window, home.root());
+        } catch (const std::exception& e) {
+            fail(p.name + ": " + e.what(), *child);
+        }
+    }
 };
 
 // --- the table -------------------------------------------------------------------------------
-
-struct Series {
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    bool empty() const { return values.empty(); }
-    double median() const {
-        auto sorted = values;
-        std::ranges::sort(sorted);
-        const size_t n = sorted.size();
-        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    double min() const { return *std::ranges::min_element(values); }
-    double max() const { return *std::ranges::max_element(values); }
-};
 
 // Every run's readings of one program, pooled.
 struct Figures {
@@ -409,34 +353,11 @@ struct Figures {
     }
 };
 
-void print_header() {
-    std::printf("| %-46s | %-26s | %-26s | %7s |\n", "figure", "Tavren  median (min-max)",
-                "floor  median (min-max)", "ratio");
-    std::printf("|%s|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(28, '-').c_str(),
-                std::string(28, '-').c_str(), std::string(9, '-').c_str());
-}
-
-std::string cell(const Series& s, const char* unit) {
-    if (s.empty())
-        return "-";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f %s (%.1f-%.1f)", s.median(), unit, s.min(), s.max());
-    return text;
-}
-
-void row(const char* name, const Series& ours, const Series& floor, const char* unit,
-         const char* aim = "") {
-    char ratio[32] = "-";
-    if (!ours.empty() && !floor.empty() && floor.median() > 0)
-        std::snprintf(ratio, sizeof ratio, "%.2fx", ours.median() / floor.median());
-    std::printf("| %-46s | %-26s | %-26s | %7s |%s\n", name, cell(ours, unit).c_str(),
-                cell(floor, unit).c_str(), ratio, aim);
-}
-
 }  // namespace
 
 int main() {
     const int pairs = setting("TAVREN_BENCH_PAIRS", 10);
+    const int work_pairs = setting("TAVREN_BENCH_WORK_PAIRS", 3);
     IsolatedHome home;
     PagesMemoryService service(home.root());
     XSession x;
@@ -525,6 +446,28 @@ int main() {
         std::fprintf(stderr, "windows bench: pair %d of %d done\n", i + 1, pairs);
     }
 
+    // Tavren while the user works, compositing off and on. A first run, not counted, warms the
+    // memory service and the web engine's caches for the searches and details both modes open.
+    const auto in_mode = [&](const std::string& mode) {
+        Program p = tavren;
+        p.name = "tavren-" + mode;
+        p.env = {"TAVREN_COMPOSITING=" + mode};
+        return p;
+    };
+    const Program off = in_mode("off"), on = in_mode("on");
+    bench.work(off);
+    std::vector<WorkRun> offs, ons;
+    for (int i = 0; i < work_pairs; ++i) {
+        if (i % 2 == 0) {
+            ons.push_back(bench.work(on));
+            offs.push_back(bench.work(off));
+        } else {
+            offs.push_back(bench.work(off));
+            ons.push_back(bench.work(on));
+        }
+        std::fprintf(stderr, "windows bench: work pair %d of %d done\n", i + 1, work_pairs);
+    }
+
     const Figures our = Figures::of(ours), bare = Figures::of(floors), itself = Figures::of(plains),
                   peer_figures = Figures::of(peers);
     const char* mode = std::getenv("TAVREN_COMPOSITING");
@@ -559,10 +502,9 @@ int main() {
     row("USS, after the card's open/close cycles", our.uss_after_cycles, bare.uss_after_cycles,
         "MiB");
     if (!peers.empty()) {
-        std::printf("| %-46s | %-26s | %-26s | %6.2fx | aim <= 0.8x\n",
-                    "PSS idle, peer: Chromium --app, same pages", cell(our.pss, "MiB").c_str(),
-                    cell(peer_figures.pss, "MiB").c_str(),
-                    our.pss.median() / peer_figures.pss.median());
+        print_row("PSS idle, peer: Chromium --app, same pages", cell(our.pss, "MiB"),
+                  cell(peer_figures.pss, "MiB"),
+                  ratio_of(our.pss.median(), peer_figures.pss.median()), " aim <= 0.8x");
     }
     std::printf(
         "(PSS difference to the floor: %+.1f MiB idle (tavren itself %+.1f), %+.1f MiB "
@@ -570,5 +512,6 @@ int main() {
         our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median(),
         our.pss_after_cycles.median() - bare.pss_after_cycles.median(),
         our.uss.median() - bare.uss.median());
+    print_work_tables(offs, ons);
     return 0;
 }

@@ -2,7 +2,9 @@
 // (and the floor's card): when the page's first script runs, and when a text input has the
 // keyboard focus in a focused window (the moment the user can start typing; once per showing), with how long
 // before that the page armed its one 100 ms timer (its deliberate delay before it focuses). In the main
-// window: when the home page is drawn with its lists loaded.
+// window: when the home page is drawn with its lists loaded; the page's frames while the user
+// works (from an input until shortly after the last); and, after a click that opens a memory's
+// detail, when its heading and its picture were there.
 (() => {
   const tell = (operation, args = {}) =>
     window.webkit.messageHandlers.tavren.postMessage(
@@ -73,5 +75,88 @@
       subtree: true,
       attributes: true,
     }),
+  );
+
+  // Frames while the user works: from a wheel turn or a button press until 200 ms after the
+  // last input (the last smooth-scroll step or fade is over by then), the time of every
+  // animation frame, told as the intervals between them. Nothing runs while nobody works, so
+  // the other figures stay as they were.
+  const quietAfterMs = 200;
+  let frameTimes = null;
+  let lastInput = 0;
+  const onFrame = (now) => {
+    frameTimes.push(now);
+    if (performance.now() - lastInput < quietAfterMs) {
+      requestAnimationFrame(onFrame);
+      return;
+    }
+    const intervals = [];
+    for (let i = 1; i < frameTimes.length; ++i)
+      intervals.push(Math.round(1000 * (frameTimes[i] - frameTimes[i - 1])));
+    frameTimes = null;
+    tell("frames", { frame_intervals_us: intervals });
+  };
+  const onInput = (event) => {
+    if (event.type === "mousemove" && event.buttons === 0) return;
+    lastInput = performance.now();
+    if (frameTimes !== null) return;
+    frameTimes = [];
+    requestAnimationFrame(onFrame);
+  };
+  const watchInput = { capture: true, passive: true };
+  for (const type of ["wheel", "mousedown", "mouseup", "mousemove"])
+    window.addEventListener(type, onInput, watchInput);
+
+  // A memory's detail after a click: its heading in the page, its picture loaded and decoded,
+  // and the frame after both, each in microseconds since the click.
+  let click = null;
+  const sinceClick = (at) => Math.round(1000 * (at - click.at));
+  const detailShown = () => {
+    if (click === null || click.reported) return;
+    const article = document.querySelector("main article");
+    if (!article || article === click.article) return;
+    if (click.heading === undefined && article.querySelector("h2"))
+      click.heading = performance.now();
+    const picture = article.querySelector(
+      'button[aria-label="View screenshot full size"] img',
+    );
+    if (click.heading === undefined || !picture || click.picture !== undefined)
+      return;
+    click.picture = null;
+    const current = click;
+    const decoded = () => {
+      current.picture = performance.now();
+      requestAnimationFrame(() =>
+        requestAnimationFrame((frame) => {
+          if (current !== click || current.reported) return;
+          current.reported = true;
+          tell("detail_opened", {
+            detail_heading_us: sinceClick(current.heading),
+            detail_picture_us: sinceClick(current.picture),
+            detail_frame_us: sinceClick(frame),
+          });
+        }),
+      );
+    };
+    picture.decode().then(decoded, decoded);
+  };
+  // Watched from the first click on, so that start-up runs as it does without the benchmark.
+  const watchDetail = new MutationObserver(detailShown);
+  window.addEventListener(
+    "click",
+    (event) => {
+      if (click === null)
+        watchDetail.observe(document.documentElement, {
+          childList: true,
+          subtree: true,
+        });
+      // The detail already shown when the click came is not the one the click opens.
+      click = {
+        at: event.timeStamp,
+        article: document.querySelector("main article"),
+      };
+      detailShown();
+    },
+    watchInput,
   );
 })();

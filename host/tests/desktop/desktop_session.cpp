@@ -335,22 +335,18 @@ bool XSession::has_state(::Window window, const char* state) {
     return false;
 }
 
-namespace {
+void ImageDeleter::operator()(XImage* image) const {
+    XDestroyImage(image);
+}
 
-struct ImageDeleter {
-    void operator()(XImage* image) const { XDestroyImage(image); }
-};
-
-std::unique_ptr<XImage, ImageDeleter> grab(Display* display, ::Window window, Geometry area) {
+WindowImage grab(Display* display, ::Window window, Geometry area) {
     auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XImage* image =
         XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     XSync(display, False);
     XSetErrorHandler(previous);
-    return std::unique_ptr<XImage, ImageDeleter>(image);
+    return WindowImage(image);
 }
-
-}  // namespace
 
 std::optional<Picture> XSession::picture(::Window window, Geometry area) {
     auto image = grab(display_, window, area);

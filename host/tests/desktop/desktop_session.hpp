@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +86,11 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Geometry&) const = default;
 };
+// A place in a window (window coordinates).
+struct At {
+    int x, y;
+};
+
 // For failure messages: "WxH+X+Y", or "none" for a window that cannot be read.
 std::string describe(const std::optional<Geometry>& geometry);
 
@@ -99,6 +105,14 @@ struct Picture {
     std::vector<unsigned long> values;  // row by row
     unsigned long at(int x, int y) const { return values[std::size_t(y) * width + x]; }
 };
+
+struct ImageDeleter {
+    void operator()(XImage* image) const;
+};
+using WindowImage = std::unique_ptr<XImage, ImageDeleter>;
+// The pixels of a rectangle of the window (window coordinates) as the X server holds them; null
+// when they cannot be read (the window is gone or unmapped, or the rectangle reaches outside it).
+WindowImage grab(Display* display, ::Window window, Geometry area);
 
 class XSession {
   public:

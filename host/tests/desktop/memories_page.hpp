@@ -12,11 +12,6 @@
 
 namespace tavren::desktop {
 
-// A place in the window (window coordinates).
-struct At {
-    int x, y;
-};
-
 // The page's places. Its column starts at x 32.
 inline constexpr At kMemoriesEntry{304, 44};  // "Memories" in the header's navigation
 inline constexpr At kSearchInput{600, 747};   // the search bar in the dock

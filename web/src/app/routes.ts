@@ -1,5 +1,5 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
-import { routeEntryFor, type RouteEntry } from "./route-table";
+import { routeEntryFor, routeTable, type Layout, type RouteEntry } from "./route-table";
 
 export interface Route extends RouteEntry {
   View: LazyExoticComponent<ComponentType>;
@@ -15,13 +15,17 @@ const viewModules = import.meta.glob<{ default: ComponentType }>([
 
 const views = new Map<string, LazyExoticComponent<ComponentType>>();
 
+function loaderOf(entry: RouteEntry): () => Promise<{ default: ComponentType }> {
+  const key = entry.view.startsWith("app/") ? `./${entry.view.slice(4)}` : `../${entry.view}`;
+  const load = viewModules[key];
+  if (!load) throw new Error(`route ${entry.path}: no view module src/${entry.view}`);
+  return load;
+}
+
 function viewOf(entry: RouteEntry): LazyExoticComponent<ComponentType> {
   let view = views.get(entry.view);
   if (!view) {
-    const key = entry.view.startsWith("app/") ? `./${entry.view.slice(4)}` : `../${entry.view}`;
-    const load = viewModules[key];
-    if (!load) throw new Error(`route ${entry.path}: no view module src/${entry.view}`);
-    view = lazy(load);
+    view = lazy(loaderOf(entry));
     views.set(entry.view, view);
   }
   return view;
@@ -30,4 +34,18 @@ function viewOf(entry: RouteEntry): LazyExoticComponent<ComponentType> {
 export function routeFor(pathname: string): Route {
   const entry = routeEntryFor(pathname);
   return { ...entry, View: viewOf(entry) };
+}
+
+/**
+ * Fetches the code of the other pages drawn in `layout`, so that the first move to one (a
+ * header entry, a moment of home's "Jump Back In") waits for no code.
+ */
+export function prefetchViews(layout: Layout): void {
+  for (const entry of routeTable) {
+    if (entry.layout !== layout) continue;
+    loaderOf(entry)().catch((error: unknown) =>
+      // The route asks again when it is shown, and shows its own failure then.
+      console.warn("Failed to fetch a page's code ahead:", error),
+    );
+  }
 }

@@ -162,13 +162,27 @@ TEST_F(Desktop, DragRegionsMoveTheWindow) {
     const auto before = x_.geometry(window);
     ASSERT_TRUE(before);
     const auto id = std::to_string(window);
-    // A press on the strip itself (its left end, away from its label), then a move. The page
-    // asks the host to start the move after the press, so on a busy machine the window manager
-    // may take over the pointer only during the move: the window then follows part of it.
+    // A press on the strip itself (its left end, away from its label), then the pointer held
+    // 100 px right and 70 px down of it until the window follows. The page asks the host to
+    // start the move after the press, and the window manager takes the pointer over after that:
+    // on a busy machine a move made at once is over before anyone follows it, and a release
+    // before the page has asked ends the press with nothing to move. The pointer is put at the
+    // same place on the screen again and again (a pixel apart, so each time is a move), and
+    // the window follows the whole way from the press whenever the window manager takes over.
     ASSERT_TRUE(xdotool({"mousemove", "--window", id, "20", "20", "mousedown", "1"}));
-    for (int step = 0; step < 5; ++step)
-        ASSERT_TRUE(xdotool({"mousemove_relative", "--sync", "20", "14"}));
+    bool nearer = false;
+    const bool followed = repeat_until(
+        [&] {
+            nearer = !nearer;
+            xdotool({"mousemove", std::to_string(before->x + (nearer ? 119 : 120)),
+                     std::to_string(before->y + (nearer ? 89 : 90))});
+        },
+        [&] {
+            const auto now = x_.geometry(window);
+            return now && now->x > before->x && now->y > before->y;
+        });
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(followed) << "the window never followed the held pointer";
     std::optional<Geometry> after;
     EXPECT_TRUE(wait_until([&] {
         after = x_.geometry(window);

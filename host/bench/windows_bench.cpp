@@ -188,9 +188,12 @@ struct Run {
     std::vector<Press> presses;
 };
 
+// Ends the benchmark, unwinding, so that the programs it started (the memory service, the pages'
+// server, the program of the run) are stopped on the way out.
+struct Failed {};
 [[noreturn]] void fail(const std::string& what, const Child& child) {
     std::cerr << "windows bench: " << what << "\n" << child.err() << std::endl;
-    std::exit(1);
+    throw Failed{};
 }
 
 struct Bench {
@@ -353,9 +356,7 @@ struct Figures {
     }
 };
 
-}  // namespace
-
-int main() {
+int run_bench() {
     const int pairs = setting("TAVREN_BENCH_PAIRS", 10);
     const int work_pairs = setting("TAVREN_BENCH_WORK_PAIRS", 3);
     IsolatedHome home;
@@ -514,4 +515,14 @@ int main() {
         our.uss.median() - bare.uss.median());
     print_work_tables(offs, ons);
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return run_bench();
+    } catch (const Failed&) {
+        return 1;
+    }
 }

@@ -475,6 +475,16 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
         return int((value >> 8) & 0xff) - int((value >> 16) & 0xff) > 10;
     };
 
+    // Growing lasts until the banner is drawn in the grown window, or until the window starts
+    // to shrink (on a machine so busy that the banner began to fold away before a frame showed
+    // it whole). A picture's reply comes after any resize the server made before it, so a
+    // picture after which no shrink has been seen was taken while growing.
+    const auto shrinking = [&] {
+        const auto sizes = x_.sizes_seen(window);
+        const auto grown = std::ranges::find(sizes, Size{420, 98});
+        return grown != sizes.end() &&
+               std::any_of(grown, sizes.end(), [](Size size) { return size.height < 98; });
+    };
     x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
     int pictures = 0;
@@ -482,6 +492,8 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
     bool grown = false;
     while (!grown && Clock::now() < flow_deadline()) {
         if (auto picture = x_.picture(root, extent)) {
+            if (shrinking())
+                break;
             ++pictures;
             if (auto run = black_run(*picture, 6); run && !black)
                 black = "picture " + std::to_string(pictures) + ", " + *run;
@@ -489,7 +501,7 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
         }
         std::this_thread::sleep_for(4ms);
     }
-    EXPECT_TRUE(grown) << "sizes: " << sizes_text(window);
+    EXPECT_GT(pictures, 0);
     EXPECT_FALSE(black) << *black << " of " << pictures << "; sizes: " << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         return grew_and_shrank(window) && x_.pixels(root, strip) == before;

@@ -211,7 +211,6 @@ describe("notes on a memory", () => {
     const first = await app.newPage({ viewport: { width: 1280, height: 900 } });
     const second = await first.context().newPage(); // the same store, as two windows have
     await second.setViewportSize({ width: 1280, height: 900 });
-    for (const page of [first, second]) page.setDefaultTimeout(15_000);
     await openMemory(first);
     await openMemory(second);
 
@@ -221,12 +220,15 @@ describe("notes on a memory", () => {
     // Nobody types in the second window: it shows the note as the first one saved it.
     await expect.poll(() => surface(second).first().innerText()).toBe("alpha");
 
-    // The second window is being typed in when the first one's change arrives.
+    // The second window is being typed in when the first one's change arrives. Arrives: each
+    // window reads a copy of the storage that the browser brings up to date a moment after
+    // another window's write, later on a busy machine, so it is the second window's own store
+    // that is waited for.
     await surface(second).first().click();
     await second.keyboard.press("End");
     await first.keyboard.type(" one");
     await expect
-      .poll(() => first.evaluate(() => localStorage.getItem("tavren-notes") ?? ""))
+      .poll(() => second.evaluate(() => localStorage.getItem("tavren-notes") ?? ""))
       .toContain("alpha one");
     await second.keyboard.type(" two");
 

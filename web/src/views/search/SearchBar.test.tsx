@@ -57,13 +57,12 @@ describe("SearchBar", () => {
     ]);
 
     await act(async () => held[0]!.answer(jsonAnswer({ results: [{ snapshot_id: "s1" }] })));
-    // The answer is read, and the focus given back, in tasks after the one that answered.
-    await waitFor(() => expect(input()).toHaveFocus());
     expect(onResults).toHaveBeenCalledExactlyOnceWith(
       [expect.objectContaining({ snapshot_id: "s1" })],
       "  spaced  ",
     );
     expect(input()).toBeEnabled();
+    expect(input()).toHaveFocus();
     expect(logged(logs)).toEqual(
       expect.arrayContaining([
         "🔍 Starting search for:",
@@ -81,7 +80,7 @@ describe("SearchBar", () => {
     await userEvent.type(input(), "anything{Enter}");
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer(jsonAnswer({ detail: [{ msg: "Index busy" }] }, 503)));
-    await waitFor(() => expect(onResults).toHaveBeenCalledExactlyOnceWith([], "anything"));
+    expect(onResults).toHaveBeenCalledExactlyOnceWith([], "anything");
     expect(errors).toHaveBeenCalledWith("❌ Search failed:", new Error("Index busy"));
   });
 
@@ -123,7 +122,7 @@ describe("SearchBar", () => {
     await userEvent.click(send());
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer(jsonAnswer({ results: [] })));
-    await waitFor(() => expect(onResults).toHaveBeenCalledWith([], "x"));
+    expect(onResults).toHaveBeenCalledWith([], "x");
     expect(logs).toHaveBeenCalledWith("📊 Snapshots received:", 0);
   });
 });

@@ -1,4 +1,4 @@
-import { useId, useLayoutEffect, useRef, type ReactNode } from "react";
+import { useEffect, useId, useRef, type ReactNode } from "react";
 import { Button } from "./Button";
 import { Spinner } from "./Spinner";
 
@@ -22,9 +22,7 @@ const focusable =
 /**
  * A modal question before a destructive action. The focus starts on "Cancel" (the safe
  * answer), Tab stays inside, Escape cancels; the page behind takes no presses. It closes only
- * when its owner stops drawing it, so a failed action can be shown in place. The focus and the
- * keys are its own from the drawing that shows it (layout effects): a key pressed right after
- * the one that opened it already reaches it.
+ * when its owner stops drawing it, so a failed action can be shown in place.
  */
 export function ConfirmDialog(props: ConfirmDialogProps) {
   const titleId = useId();
@@ -33,7 +31,7 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
   const cancel = useRef<HTMLButtonElement>(null);
   const { onCancel, busy } = props;
 
-  useLayoutEffect(() => {
+  useEffect(() => {
     const before = document.activeElement;
     cancel.current?.focus();
     return () => {
@@ -41,7 +39,7 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
     };
   }, []);
 
-  useLayoutEffect(() => {
+  useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === "Escape") {
         // The dialog answers Escape; a panel under it must not close as well.

@@ -70,8 +70,12 @@ describe("the header", () => {
       await page.keyboard.press("Tab");
       reached.push(
         await page.evaluate(async () => {
-          // The colour fades in with the control's other colours.
-          await Promise.all(document.getAnimations().map((animation) => animation.finished));
+          // The colour fades in with the control's other colours. A fade the next one replaced
+          // (the previous control losing the focus) ends cancelled, which is as settled.
+          for (let running = document.getAnimations(); running.length; ) {
+            await Promise.allSettled(running.map((animation) => animation.finished));
+            running = document.getAnimations();
+          }
           const focused = document.activeElement as HTMLElement;
           const probe = document.createElement("span");
           probe.style.color = "var(--ring)";

@@ -279,16 +279,10 @@ describe("capturing", () => {
       .poll(async () => (await target.calls("resize_quick_capture")).map((call) => call.args))
       .toContainEqual({ width: 420, height: 98 });
 
-    // The 1400 ms count from the first frame that draws the banner: a frame is asked for now,
-    // comes with the banner's (at the same tick of the page's clock), and tells its time.
-    const frame = page.evaluate(
-      () =>
-        new Promise<number>((resolve) => requestAnimationFrame(() => resolve(performance.now()))),
-    );
-    await page.clock.runFor(16);
-    const drawnAt = await frame;
-    const now = await page.evaluate(() => performance.now());
-    await page.clock.runFor(drawnAt + 1399 - now);
+    // The 1400 ms count from the moment the banner is drawn whole: its opening transition runs
+    // on the browser's own time, not the page's paused clock, and ends however long it takes.
+    await page.locator('[role="status"][data-state="shown"]').waitFor();
+    await page.clock.runFor(1399);
     expect(await banner(page).getAttribute("aria-hidden")).toBe("false");
     await page.clock.runFor(1);
     await banner(page).waitFor({ state: "hidden" });

@@ -69,7 +69,7 @@ export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
       >
         <EdgeStrips onMove={startMove} />
         <CaptureCard ref={card}>
-          <SavedBanner shown={state.saved} />
+          <SavedBanner state={state.saved} onFullyShown={state.savedFullyShown} />
           <NotSavedBanner reason={state.notSaved} />
           <div
             className={

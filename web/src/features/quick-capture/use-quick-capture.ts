@@ -20,7 +20,7 @@ export function useQuickCapture(respond: Responder) {
   const [capturing, setCapturing] = useState(false);
   const [submitting, setSubmitting] = useState(false);
   const [conversationOpen, setConversationOpen] = useState(false);
-  const [saved, showSaved] = useShownFor(bannerMs);
+  const { state: saved, show: showSaved, fullyShown: savedFullyShown } = useShownFor(bannerMs);
   const [messages, setMessages] = useState<ChatMessage[]>([]);
 
   // Mirrors the two flags for the guards: a second press can come before React has drawn
@@ -88,6 +88,8 @@ export function useQuickCapture(respond: Responder) {
     submitting,
     conversationOpen,
     saved,
+    /** Told by the banner once it is drawn whole, which starts its time. */
+    savedFullyShown,
     notSaved,
     messages,
     capture,

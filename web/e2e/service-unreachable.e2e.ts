@@ -75,6 +75,18 @@ describe("with the memory service stopped", () => {
     expect(await page.getByText("Failed to load details").count()).toBe(0);
   });
 
+  it("a service that takes the requests and never answers reads the same, after a short wait", async () => {
+    const page = await app.newPage();
+    await app.service.makeHung(page);
+    await page.goto(app.url("/memories"));
+    await page.getByText("Loading memories...").waitFor();
+    await expectUnreachable(page);
+    expect(await page.getByText("Request timed out").count()).toBe(0);
+
+    await retryWithTheServiceBack(page);
+    await page.getByText("No memories yet").waitFor();
+  });
+
   it("the timeline says so on opening and after a priority search, and Retry recovers", async () => {
     const page = await openStopped("/timeline");
 

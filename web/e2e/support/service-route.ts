@@ -37,6 +37,8 @@ export interface ServiceControl {
   requestsTo(path: string): ServiceRequest[];
   /** From now on the page's requests find no service listening. */
   makeUnreachable(page: Page): Promise<void>;
+  /** From now on the page's requests reach a service that takes them and never answers. */
+  makeHung(page: Page): Promise<void>;
   /** The service answers the page's requests again, as after a restart. */
   makeReachable(page: Page): Promise<void>;
   /** The page's next request(s) to a path beginning with `path` get an error answer. */
@@ -50,6 +52,8 @@ function corsHeaders(route: Route): Record<string, string> {
 }
 
 const refuse = (route: Route) => route.abort("connectionrefused");
+// Never handled: the request stays open until the page gives up on it.
+const hang = () => {};
 const everyServicePath = servicePattern();
 
 /**
@@ -85,9 +89,13 @@ export function serviceControl(origin: string | null, requests: ServiceRequest[]
     async makeUnreachable(page) {
       await page.context().route(everyServicePath, refuse);
     },
+    async makeHung(page) {
+      await page.context().route(everyServicePath, hang);
+    },
     async makeReachable(page) {
-      // The same matcher and handler as the route above, which is how the route is found.
+      // The same matcher and handlers as the routes above, which is how the routes are found.
       await page.context().unroute(everyServicePath, refuse);
+      await page.context().unroute(everyServicePath, hang);
     },
     async failNext(page, path, answer = {}) {
       await page.context().route(

@@ -13,5 +13,17 @@ export function configuredBaseUrl(): string {
   return resolveBaseUrl(import.meta.env.NEXT_PUBLIC_TAVREN_API_URL);
 }
 
-/** A request that has had no answer for this long fails, so no view spins forever. */
-export const requestTimeLimitMs = 30_000;
+/**
+ * A read that has had no answer for this long fails as a service that does not answer, so no
+ * view spins for long. The service is local: its slowest answers (a search over a year of
+ * moments on a busy machine) take well under a second, so this leaves room for a machine that
+ * is far busier still.
+ */
+export const requestTimeLimitMs = 10_000;
+
+/**
+ * A request that changes what the service holds waits longer: forgetting a day may wait for the
+ * recorder's write and removes files, and cutting it short would report as undone what the
+ * service goes on to do.
+ */
+export const controlTimeLimitMs = 30_000;

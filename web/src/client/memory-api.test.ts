@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createMemoryApi } from "./memory-api";
 import type { MemoryApi } from "./memory-api-types";
-import { isServiceUnreachable } from "./request";
+import { isServiceUnreachable, RequestTimedOutError } from "./request";
 import { fakeFetch, jsonAnswer, silence, textAnswer, type FakeFetch } from "./testing/fake-fetch";
 
 const base = "http://127.0.0.1:8000";
@@ -410,7 +410,15 @@ describe("time limit", () => {
     vi.useFakeTimers();
   });
 
-  it("fails a request with no answer after 30 seconds and aborts it", async () => {
+  /** A service that took the connection and never answered: where it was looked for. */
+  const hung = (failure: unknown) => {
+    if (!isServiceUnreachable(failure)) throw new Error(`not unreachable: ${String(failure)}`);
+    expect(failure.message).toBe(`Can't reach the memory service at ${base}`);
+    expect(failure.address).toBe(base);
+    expect(failure.cause).toEqual(new RequestTimedOutError());
+  };
+
+  it("fails a request with no answer after 10 seconds as an unreachable service, and aborts it", async () => {
     const fake = fakeFetch(silence);
     const pending = createMemoryApi({
       baseUrl: base,
@@ -419,14 +427,14 @@ describe("time limit", () => {
     const settled = vi.fn();
     pending.then(settled, settled);
 
-    await vi.advanceTimersByTimeAsync(29_999);
+    await vi.advanceTimersByTimeAsync(9_999);
     expect(settled).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(1);
-    await expect(pending).rejects.toThrow(new Error("Request timed out"));
+    hung(await pending.catch((e: unknown) => e));
     expect(fake.requests[0]!.init.signal?.aborted).toBe(true);
-    expect(console_.error.mock.calls).toEqual([
-      ["🔥 Fetch error:", new Error("Request timed out")],
-    ]);
+    expect(console_.error.mock.calls).toHaveLength(1);
+    expect(console_.error.mock.calls[0]![0]).toBe("🔥 Fetch error:");
+    hung(console_.error.mock.calls[0]![1]);
   });
 
   it("also covers a body that never finishes, and image requests", async () => {
@@ -434,9 +442,9 @@ describe("time limit", () => {
     const api = apiWith(fakeFetch(endless));
     const json = api.getUserInfo().catch((e: unknown) => e);
     const image = api.getImage({ filename: "a.png" }).catch((e: unknown) => e);
-    await vi.advanceTimersByTimeAsync(30_000);
-    expect(await json).toEqual(new Error("Request timed out"));
-    expect(await image).toEqual(new Error("Request timed out"));
+    await vi.advanceTimersByTimeAsync(10_000);
+    hung(await json);
+    expect(await image).toEqual(new RequestTimedOutError());
   });
 
   it("leaves no timer behind once a request settles", async () => {
@@ -457,7 +465,7 @@ describe("time limit", () => {
     });
     const failure = api.getRoot().catch((e: unknown) => e);
     await vi.advanceTimersByTimeAsync(50);
-    expect(await failure).toEqual(new Error("Request timed out"));
+    hung(await failure);
   });
 });
 

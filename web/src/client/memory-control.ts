@@ -1,7 +1,7 @@
 // The requests that change what the service does or holds: the recorder's switches and
-// forgetting. Reading stays in `memory-api.ts`; these share its address and time limit.
+// forgetting. Reading stays in `memory-api.ts`; these share its address.
 import { buildAddress } from "./address";
-import { configuredBaseUrl, requestTimeLimitMs } from "./config";
+import { configuredBaseUrl, controlTimeLimitMs } from "./config";
 import { isRecord } from "./json";
 import type { QueryParams } from "./parameters";
 import { withTimeLimit, type FetchLike, type RequestOptions } from "./request";
@@ -67,7 +67,7 @@ function detailText(body: unknown): string | undefined {
 export function createMemoryControl(options: MemoryControlOptions = {}): MemoryControl {
   const baseUrl = options.baseUrl ?? configuredBaseUrl();
   const fetch: FetchLike = options.fetch ?? ((input, init) => globalThis.fetch(input, init));
-  const timeLimitMs = options.timeLimitMs ?? requestTimeLimitMs;
+  const timeLimitMs = options.timeLimitMs ?? controlTimeLimitMs;
 
   // No failure is logged: a service without a recorder answers 404 on every look, and that is
   // an answer, not an error.

@@ -22,11 +22,18 @@ export interface RequestOptions {
   signal?: AbortSignal;
 }
 
-const timeoutMessage = "Request timed out";
+/** A request that had no complete answer within its time limit. */
+export class RequestTimedOutError extends Error {
+  override readonly name = "RequestTimedOutError";
+  constructor() {
+    super("Request timed out");
+  }
+}
 
 /**
- * No connection to the service at all (nothing listens, or the network refused): a stopped
- * service, which a view must not show as an empty history.
+ * No answer from the service at all: nothing listens, the network refused, or it took the
+ * connection and never answered within the time limit (a hung service). A view shows it as a
+ * service it cannot reach, never as an empty history.
  */
 export class ServiceUnreachableError extends Error {
   override readonly name = "ServiceUnreachableError";
@@ -58,7 +65,7 @@ export function isAbortError(failure: unknown): boolean {
 
 /**
  * Runs `work` with a signal that aborts after `ms` or when `caller` aborts, failing at that
- * moment ("Request timed out", or the abort) even if whatever `work` waits on ignores the
+ * moment (a `RequestTimedOutError`, or the abort) even if whatever `work` waits on ignores the
  * signal. A caller that has already aborted gets its failure without `work` running.
  */
 export function withTimeLimit<T>(
@@ -72,7 +79,7 @@ export function withTimeLimit<T>(
   let onCallerAbort = () => {};
   const expiry = new Promise<never>((_, reject) => {
     timer = setTimeout(() => {
-      reject(new Error(timeoutMessage));
+      reject(new RequestTimedOutError());
       controller.abort();
     }, ms);
     onCallerAbort = () => {
@@ -90,8 +97,9 @@ export function withTimeLimit<T>(
 /**
  * GETs a service path and decodes its JSON answer, logging each step. Every failure (no
  * connection, an error answer, a success body that is not JSON, the time limit) is logged as a
- * fetch error and reaches the caller as an `Error`; a request the caller aborted fails with
- * its abort and is not logged.
+ * fetch error and reaches the caller as an `Error`; no answer within the time limit is a
+ * `ServiceUnreachableError`, like no connection. A request the caller aborted fails with its
+ * abort and is not logged.
  */
 export async function requestJson<T>(
   transport: Transport,
@@ -131,8 +139,12 @@ export async function requestJson<T>(
     );
   } catch (failure) {
     if (options.signal?.aborted) throw abandoned(options.signal);
-    log.fetchError(failure);
-    throw failure instanceof Error ? failure : new Error("An unknown error occurred");
+    const reason =
+      failure instanceof RequestTimedOutError
+        ? new ServiceUnreachableError(transport.baseUrl, failure)
+        : failure;
+    log.fetchError(reason);
+    throw reason instanceof Error ? reason : new Error("An unknown error occurred");
   }
 }
 

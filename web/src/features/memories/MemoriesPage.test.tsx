@@ -1,8 +1,8 @@
 // The page's walk through its three views, against a recording memory service.
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { beforeEach, describe, expect, it, vi } from "vitest";
-import { fakeFetch, jsonAnswer, type FakeFetch } from "../../client/testing/fake-fetch";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { fakeFetch, jsonAnswer, silence, type FakeFetch } from "../../client/testing/fake-fetch";
 import { openOnArrival } from "../../views/trail/moment-to-open";
 import { MemoriesPage } from "./MemoriesPage";
 
@@ -22,12 +22,15 @@ const similar = Array.from({ length: 7 }, (_, i) => ({
 
 /**
  * Answers as the sample service would; a search for "slow" waits until the test releases it,
- * one for "nothing" finds nothing, and while `stopped` no request gets any answer at all.
+ * one for "nothing" finds nothing, while `stopped` no request gets any answer at all, and while
+ * `hung` the service takes every request and never answers.
  */
-function service(): FakeFetch & { release: () => void; stopped: boolean } {
+function service(): FakeFetch & { release: () => void; stopped: boolean; hung: boolean } {
   let release = () => {};
-  const fake = fakeFetch(({ url }) => {
+  const fake = fakeFetch((request) => {
+    const { url } = request;
     if (control.stopped) throw new TypeError("Failed to fetch");
+    if (control.hung) return silence(request);
     const { pathname, searchParams } = new URL(url);
     if (pathname === "/search" && searchParams.get("q") === "nothing") {
       return jsonAnswer({ results: [] });
@@ -42,7 +45,7 @@ function service(): FakeFetch & { release: () => void; stopped: boolean } {
     if (snapshot) return jsonAnswer({ snapshot_id: snapshot[1], title: `Detail ${snapshot[1]}` });
     return jsonAnswer({ snapshots: [] });
   });
-  const control = Object.assign(fake, { release: () => release(), stopped: false });
+  const control = Object.assign(fake, { release: () => release(), stopped: false, hung: false });
   return control;
 }
 
@@ -165,6 +168,7 @@ describe("MemoriesPage", () => {
 });
 
 describe("MemoriesPage with the memory service stopped", () => {
+  afterEach(() => vi.useRealTimers());
   const unreachable = () => screen.findByRole("alert");
   const healthChecks = () => fake.urls().filter((url) => url.endsWith("/health")).length;
 
@@ -192,6 +196,25 @@ describe("MemoriesPage with the memory service stopped", () => {
     expect(screen.queryByRole("alert")).toBeNull();
     await search("spaced");
     expect(await screen.findByText("2 (+1 less relevant) memories")).toBeInTheDocument();
+  });
+
+  it("says so for a service that takes the request and never answers, after ten seconds of loading", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    fake.hung = true;
+    render(<MemoriesPage />);
+    await act(() => vi.advanceTimersByTimeAsync(9_000));
+    expect(screen.getByText("Loading memories...")).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
+
+    await act(() => vi.advanceTimersByTimeAsync(1_000));
+    const alert = screen.getByRole("alert");
+    expect(alert).toHaveTextContent("Can't reach the memory service");
+    expect(alert).toHaveTextContent("http://127.0.0.1:8000");
+
+    vi.useRealTimers();
+    fake.hung = false;
+    await userEvent.click(within(alert).getByRole("button", { name: "Retry" }));
+    expect(await screen.findByText("No memories yet")).toBeInTheDocument();
   });
 
   it("keeps saying so when the box is emptied after a search found no service, and Retry looks afresh", async () => {

@@ -16,6 +16,14 @@ namespace {
 constexpr const char* own_class = "com.tavren.app";
 constexpr const char* other_class = "org.example.Other";
 
+// A place in the card's top strip (window coordinates) where the "Saved successfully" banner
+// shows, and whether a pixel there is its pale green: green outweighs red there, as it does
+// nowhere else in the card.
+constexpr int kBannerAt[] = {210, 20};
+bool banner_green(unsigned long value) {
+    return int((value >> 8) & 0xff) - int((value >> 16) & 0xff) > 10;
+}
+
 class QuickCaptureFlow : public testing::Test {
   protected:
     void start_other_app(std::vector<std::string> extra_args = {}) {
@@ -411,10 +419,14 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
     EXPECT_TRUE(wait_until([&] { return outside_card(window); })) << "before the banner";
 
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
+    // The banner shows whole for its time only once the window has grown to hold it and the
+    // page has drawn it there: looked at then, not in a frame of the growing.
     EXPECT_TRUE(wait_until([&] {
         const auto at = x_.geometry(window);
-        return at && at->height == 98 && outside_card(window);
-    })) << "with the banner";
+        const auto banner = x_.pixel(window, kBannerAt[0], kBannerAt[1]);
+        return at && at->height == 98 && banner && banner_green(*banner) && outside_card(window);
+    })) << "with the banner; sizes: "
+        << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         const auto at = x_.geometry(window);
         // Nothing is left painted where the banner's strip was.
@@ -469,16 +481,14 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
     const Geometry extent{at->x, at->y, at->width, 98};
     const auto before = x_.still_pixels(root, strip);
     ASSERT_TRUE(before);
-    // The banner's pale green, drawn by the page in the card's top strip.
     const auto banner_drawn = [](const Picture& picture) {
-        const auto value = picture.at(210, 20);
-        return int((value >> 8) & 0xff) - int((value >> 16) & 0xff) > 10;
+        return banner_green(picture.at(kBannerAt[0], kBannerAt[1]));
     };
 
-    // Growing lasts until the banner is drawn in the grown window, or until the window starts
-    // to shrink (on a machine so busy that the banner began to fold away before a frame showed
-    // it whole). A picture's reply comes after any resize the server made before it, so a
-    // picture after which no shrink has been seen was taken while growing.
+    // Growing lasts until the banner is drawn in the grown window; the page shows it whole
+    // for its time only from then, so a shrink seen before it is a fault. A picture's reply
+    // comes after any resize the server made before it, so a picture after which no shrink
+    // has been seen was taken while growing.
     const auto shrinking = [&] {
         const auto sizes = x_.sizes_seen(window);
         const auto grown = std::ranges::find(sizes, Size{420, 98});
@@ -502,6 +512,8 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
         std::this_thread::sleep_for(4ms);
     }
     EXPECT_GT(pictures, 0);
+    EXPECT_TRUE(grown) << "the banner was never drawn whole in the grown window; sizes: "
+                       << sizes_text(window);
     EXPECT_FALSE(black) << *black << " of " << pictures << "; sizes: " << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         return grew_and_shrank(window) && x_.pixels(root, strip) == before;

@@ -96,10 +96,16 @@ TEST_P(TimelinePage, APriorityFillsTheAxisAndADotShowsItsCard) {
     keep(shot, name + "-filled.png");
     ASSERT_TRUE(filled) << bar_colours() << " colours on the bar; see " << name << "-filled.png";
 
-    // Escape shuts the panel and gives the focus back to the chip; Tab goes on to the axis (its
-    // focus ring drawn), and Right focuses its earliest dot, which shows its card above the bar.
+    // Escape shuts the panel and gives the focus back to the chip, in one step of the page:
+    // the panel gone means the chip has the focus. Tab goes on to the axis (its focus ring
+    // drawn), and Right focuses its earliest dot, which shows its card above the bar. Each key
+    // is sent once the page shows what the one before did.
     ASSERT_TRUE(move_to(window, kAwayFromEverything));
-    ASSERT_TRUE(xdotool({"key", "Escape", "Tab"}));
+    const auto open_panel = x.still_pixels(window, kPanel);
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(wait_until([&] { return x.pixels(window, kPanel) != open_panel; }))
+        << "Escape did not shut the panel";
+    ASSERT_TRUE(xdotool({"key", "Tab"}));
     ASSERT_TRUE(wait_until([&] { return x.warmest(window, kAxisRingLeft).value_or(0) > 110; }))
         << "Tab did not focus the axis";
     const auto before = x.still_pixels(window, kAboveTheBar);

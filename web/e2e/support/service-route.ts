@@ -26,6 +26,8 @@ export interface FailedAnswer {
   message?: string;
   /** How many requests fail before the path answers again; default 1. */
   times?: number;
+  /** Only requests with this method fail ("DELETE"); by default every method. */
+  method?: string;
 }
 
 export interface ServiceControl {
@@ -98,19 +100,24 @@ export function serviceControl(origin: string | null, requests: ServiceRequest[]
       await page.context().unroute(everyServicePath, hang);
     },
     async failNext(page, path, answer = {}) {
-      await page.context().route(
-        servicePattern(path),
-        (route) =>
-          route.fulfill({
-            status: answer.status ?? 500,
-            contentType: "application/json",
-            headers: corsHeaders(route),
-            body: JSON.stringify({
-              detail: [{ loc: [], msg: answer.message ?? "Internal Server Error", type: "test" }],
-            }),
+      // Counted here rather than by the route's own `times`, which would also count the
+      // requests of other methods that this one passes on.
+      let left = answer.times ?? 1;
+      await page.context().route(servicePattern(path), (route) => {
+        const method = route.request().method();
+        if (left === 0 || (answer.method !== undefined && method !== answer.method)) {
+          return route.fallback();
+        }
+        left -= 1;
+        return route.fulfill({
+          status: answer.status ?? 500,
+          contentType: "application/json",
+          headers: corsHeaders(route),
+          body: JSON.stringify({
+            detail: [{ loc: [], msg: answer.message ?? "Internal Server Error", type: "test" }],
           }),
-        { times: answer.times ?? 1 },
-      );
+        });
+      });
     },
   };
 }

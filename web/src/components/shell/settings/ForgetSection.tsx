@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { memoryApi, memoryControl } from "../../../client";
+import { memoryApi, memoryControl, type ControlAnswer, type Forgotten } from "../../../client";
 import { announceForgotten } from "../../../lib/data";
 import { Button } from "../../ui/Button";
 import { ConfirmDialog } from "../../ui/ConfirmDialog";
@@ -7,6 +7,25 @@ import { forgetSpans, forgetText, type ForgetSpan } from "./forget-spans";
 import { useRecorderContext } from "./recorder-context";
 import { SettingsSection } from "./SettingsSection";
 import { unreachableText } from "./use-recorder";
+
+/** What a service that took the forgetting says it did; a count it did not give is not made up. */
+function forgottenText(answer: Partial<Forgotten> | null | undefined): string {
+  const deleted: unknown = answer?.deleted;
+  if (typeof deleted !== "number" || !Number.isInteger(deleted) || deleted < 0) return "Forgotten.";
+  return deleted === 1 ? "Forgot 1 moment." : `Forgot ${deleted} moments.`;
+}
+
+function failureText(answer: Exclude<ControlAnswer<Forgotten>, { kind: "answer" }>): string {
+  switch (answer.kind) {
+    // A span has no "already gone": a 404 is a service without the forgetting route at all.
+    case "absent":
+      return "This memory service can't forget moments";
+    case "unreachable":
+      return unreachableText;
+    default:
+      return answer.message;
+  }
+}
 
 interface Asking {
   span: ForgetSpan;
@@ -57,16 +76,14 @@ export function ForgetSection() {
     // Up to the moment of confirming, and a little past it for a capture being stored.
     const end = new Date(Date.now() + 1_000);
     const answer = await memoryControl.forgetBetween(now.start, end);
-    if (answer.kind === "answer" || answer.kind === "absent") {
-      const count = answer.kind === "answer" ? answer.value.deleted : 0;
+    if (answer.kind === "answer") {
       announceForgotten({ kind: "between", start: now.start, end });
       recorder?.refresh();
       setAsking(null);
-      setDone(count === 1 ? "Forgot 1 moment." : `Forgot ${count} moments.`);
+      setDone(forgottenText(answer.value));
       return;
     }
-    const why = answer.kind === "unreachable" ? unreachableText : answer.message;
-    setAsking({ ...now, busy: false, error: `Nothing was forgotten: ${why}` });
+    setAsking({ ...now, busy: false, error: `Nothing was forgotten: ${failureText(answer)}` });
   };
 
   return (

@@ -24,6 +24,15 @@ const unreachable: Service = () => Promise.reject(new TypeError("Failed to fetch
 const noRecorder: Service = (request) =>
   request.url.includes("/recorder") ? jsonAnswer({ detail: "Not recording" }, 404) : jsonAnswer({});
 
+/** A service without a recorder whose forgetting answers with `forget`. */
+const forgetting =
+  (forget: Service): Service =>
+  (request) => {
+    if (request.url.includes("/recorder")) return jsonAnswer({ detail: "Not recording" }, 404);
+    if (request.init.method === "DELETE") return forget(request);
+    return jsonAnswer({ snapshots: [] });
+  };
+
 beforeEach(() => {
   shortcut = "Command+Option+N";
   host = installRecordingBridge({
@@ -175,13 +184,40 @@ describe("forgetting", () => {
     expect(heard).toHaveBeenCalledWith(expect.objectContaining({ kind: "between" }));
   });
 
+  it.each([
+    { answer: () => jsonAnswer({ deleted: 0 }), forgot: true, shows: "Forgot 0 moments." },
+    { answer: () => jsonAnswer({ deleted: 1 }), forgot: true, shows: "Forgot 1 moment." },
+    // Took it, without saying how many: no count is made up, and none is read from nothing.
+    { answer: () => new Response("done", { status: 200 }), forgot: true, shows: "Forgotten." },
+    {
+      answer: () => jsonAnswer({ detail: "Not Found" }, 404, "Not Found"),
+      forgot: false,
+      shows: "Nothing was forgotten: This memory service can't forget moments",
+    },
+  ])("says $shows, and tells the pages only when the service forgot", async (row) => {
+    installService(forgetting(row.answer));
+    const heard = vi.fn();
+    const stop = onForgotten(heard);
+    const { user, panel } = await openSettings();
+    await user.click(within(panel).getByRole("button", { name: "Forget the last 15 minutes" }));
+    const dialog = screen.getByRole("alertdialog", { name: "Forget the last 15 minutes?" });
+    await user.click(within(dialog).getByRole("button", { name: "Forget" }));
+    if (row.forgot) {
+      expect(await within(panel).findByRole("status")).toHaveTextContent(row.shows);
+      expect(screen.queryByRole("alertdialog")).toBeNull();
+      expect(heard).toHaveBeenCalledTimes(1);
+    } else {
+      expect(await within(dialog).findByRole("alert")).toHaveTextContent(row.shows);
+      expect(within(panel).queryByRole("status")).toBeNull();
+      expect(heard).not.toHaveBeenCalled();
+    }
+    stop();
+  });
+
   it("keeps the dialog with the reason when the forgetting fails, and Escape cancels", async () => {
-    installService((request) => {
-      if (request.url.includes("/recorder")) return jsonAnswer({ detail: "Not recording" }, 404);
-      if (request.init.method === "DELETE")
-        return jsonAnswer({ detail: "Only Tavren and this machine may forget" }, 403);
-      return jsonAnswer({ snapshots: [] });
-    });
+    installService(
+      forgetting(() => jsonAnswer({ detail: "Only Tavren and this machine may forget" }, 403)),
+    );
     const heard = vi.fn();
     const stop = onForgotten(heard);
     const { user, panel } = await openSettings();

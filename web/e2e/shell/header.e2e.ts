@@ -72,7 +72,7 @@ describe("the header", () => {
         await page.evaluate(async () => {
           // The colour fades in with the control's other colours. A fade the next one replaced
           // (the previous control losing the focus) ends cancelled, which is as settled.
-          for (let running = document.getAnimations(); running.length; ) {
+          for (let running = document.getAnimations(); running.length;) {
             await Promise.allSettled(running.map((animation) => animation.finished));
             running = document.getAnimations();
           }

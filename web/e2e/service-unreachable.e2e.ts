@@ -87,6 +87,23 @@ describe("with the memory service stopped", () => {
     await page.getByText("No memories yet").waitFor();
   });
 
+  it("the timeline opened while stopped shows its own state again once a search has answered", async () => {
+    const page = await openStopped("/timeline");
+    await app.service.makeReachable(page);
+    const box = page.getByRole("textbox", { name: "Search your memories" });
+    await box.fill("notes");
+    await page.keyboard.press("Enter");
+    const dots = page
+      .getByRole("listbox", { name: "Snapshots on the timeline" })
+      .getByRole("option");
+    await dots.first().waitFor();
+    await unreachable(page).waitFor({ state: "detached" });
+
+    await box.fill("");
+    await page.getByText("Search for memories to populate the timeline").waitFor();
+    expect(await unreachable(page).count()).toBe(0);
+  });
+
   it("the timeline says so on opening and after a priority search, and Retry recovers", async () => {
     const page = await openStopped("/timeline");
 

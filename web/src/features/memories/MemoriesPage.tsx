@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
 import { cx } from "../../lib/cx";
-import type { Snapshot } from "../../client";
-import { isForgotten, useOnForgotten } from "../../lib/data";
+import { memoryApi, type Snapshot } from "../../client";
+import { isForgotten, useMemoryQuery, useOnForgotten } from "../../lib/data";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { MemoryCardList } from "../../views/card-list/MemoryCardList";
 import type { SearchFailure } from "../../views/search/SearchBar";
@@ -11,14 +11,19 @@ import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnrea
 import { takeMomentToOpen } from "../../views/trail/moment-to-open";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
-import { useServiceReach } from "./use-service-reach";
+import { useServiceReach } from "../../views/service-unreachable/use-service-reach";
 
 /** Search memories, open one, walk on through similar ones and back along the trail. */
 export function MemoriesPage() {
   const [results, setResults] = useState<Snapshot[]>([]);
   const [loading, setLoading] = useState(false);
   // No service, on arrival or at the newest search: shown as such, never as "No memories yet".
-  const reach = useServiceReach();
+  // Before any search the page has nothing of its own to ask, so it looks with the cheapest
+  // request there is.
+  const firstLook = useMemoryQuery((signal) => memoryApi.healthCheck({ signal }), [], {
+    failureLog: "Failed to reach the memory service:",
+  });
+  const reach = useServiceReach(firstLook);
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
   // Arriving from a moment chosen elsewhere (home's "Jump Back In"): its detail, as if its card

@@ -225,3 +225,62 @@ describe("TimelinePage", () => {
     ).toEqual(logged);
   });
 });
+
+describe("TimelinePage with the memory service stopped", () => {
+  let stopped: boolean;
+  beforeEach(() => {
+    stopped = true;
+    route = () => (stopped ? Promise.reject(new TypeError("Failed to fetch")) : undefined);
+  });
+  const alert = () => screen.findByRole("alert");
+  const emptyTimeline = () => screen.findByText("Search for memories to populate the timeline");
+  const userInfoAsked = () => fake.urls().filter((url) => url.endsWith("/me")).length;
+
+  it("shows the normal timeline when the box is emptied after the service came back and answered", async () => {
+    render(<TimelinePage />);
+    expect(await alert()).toHaveTextContent("Can't reach the memory service");
+
+    stopped = false;
+    await searchText("walks");
+    await waitFor(() => expect(windowLine()).toMatch(/2 of 2 snapshots • Search: "walks"$/));
+    // What the opening could not get is asked for again, now that the service answers.
+    await waitFor(() => expect(userInfoAsked()).toBe(2));
+
+    await userEvent.clear(screen.getByRole("textbox", { name: "Search your memories" }));
+    expect(await emptyTimeline()).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it.each([
+    {
+      search: "text",
+      failed: () => searchText("walks"),
+      emptied: () => userEvent.clear(screen.getByRole("textbox", { name: "Search your memories" })),
+    },
+    {
+      search: "priority",
+      failed: () => viewMemories("Career Development"),
+      emptied: () => userEvent.click(removeFilter()),
+    },
+  ])(
+    "keeps saying so when a $search search found no service is emptied, and Retry looks afresh",
+    async ({ failed, emptied }) => {
+      stopped = false;
+      render(<TimelinePage />);
+      expect(await emptyTimeline()).toBeInTheDocument();
+      stopped = true;
+      await failed();
+      expect(await alert()).toHaveTextContent("Can't reach the memory service");
+      await emptied();
+      expect(await alert()).toHaveTextContent("Can't reach the memory service");
+
+      stopped = false;
+      const searches = fake.urls().filter((url) => url.includes("/search?")).length;
+      await userEvent.click(within(await alert()).getByRole("button", { name: "Retry" }));
+      expect(await emptyTimeline()).toBeInTheDocument();
+      expect(screen.queryByRole("alert")).toBeNull();
+      expect(userInfoAsked()).toBe(2);
+      expect(fake.urls().filter((url) => url.includes("/search?"))).toHaveLength(searches);
+    },
+  );
+});

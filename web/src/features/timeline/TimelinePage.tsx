@@ -4,7 +4,7 @@ import { cx } from "../../lib/cx";
 import { BreadcrumbNav } from "../../views/breadcrumbs/BreadcrumbNav";
 import { SearchDock } from "../../views/search/SearchDock";
 import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
-import { unreachableFrom } from "../../views/service-unreachable/unreachable";
+import { useServiceReach } from "../../views/service-unreachable/use-service-reach";
 import { TrailContent } from "../../views/trail/TrailContent";
 import { useDetailTrail } from "../../views/trail/use-detail-trail";
 import { PriorityBar } from "./PriorityBar";
@@ -20,13 +20,11 @@ import { useTimelineSearch } from "./use-timeline-search";
 export function TimelinePage() {
   const region = useRef<HTMLDivElement>(null);
   const trail = useDetailTrail(region);
-  const search = useTimelineSearch(trail.showResults);
   const history = useStoredHistory();
   // No service: the newest search found none, or, before any search, the page's first question.
-  const noSearchYet = search.searchQuery === "" && search.activePriorityFilter === null;
-  const unreachable =
-    search.unreachable ??
-    (noSearchYet ? unreachableFrom(history.unreachable, history.reload) : null);
+  const reach = useServiceReach(history.look);
+  const search = useTimelineSearch(trail.showResults, reach.searchEnded);
+  const { unreachable } = reach;
 
   return (
     <div className="relative flex h-full flex-col overflow-hidden">

@@ -1,15 +1,14 @@
 import { useEffect, useMemo } from "react";
-import { isServiceUnreachable, memoryApi, type ServiceUnreachableError } from "../../client";
-import { useMemoryQuery } from "../../lib/data";
+import { memoryApi, type UserInfo } from "../../client";
+import { useMemoryQuery, type MemoryQuery } from "../../lib/data";
 import type { FullTimelineRange } from "./model/pan-bounds";
 import { pageLog } from "./page-log";
 import { fallbackHistoryRange, storedHistoryRange } from "./stored-history";
 
 export interface StoredHistory {
   range: FullTimelineRange | null;
-  /** Set when the question found no service at all. */
-  unreachable: ServiceUnreachableError | null;
-  reload(): void;
+  /** The question itself: the page's first look at the service. */
+  look: MemoryQuery<UserInfo>;
 }
 
 /** The span of everything the service holds, asked for once when the page opens. */
@@ -17,7 +16,7 @@ export function useStoredHistory(): StoredHistory {
   const userInfo = useMemoryQuery((signal) => memoryApi.getUserInfo({ signal }), [], {
     failureLog: "Failed to load user info:",
   });
-  const { status, data, error, reload } = userInfo;
+  const { status, data } = userInfo;
   useEffect(() => {
     if (status === "success") pageLog.userInfo(data);
   }, [status, data]);
@@ -26,5 +25,5 @@ export function useStoredHistory(): StoredHistory {
     if (status === "error") return fallbackHistoryRange(Date.now());
     return null;
   }, [status, data]);
-  return { range, unreachable: isServiceUnreachable(error) ? error : null, reload };
+  return { range, look: userInfo };
 }

@@ -3,7 +3,6 @@ import { memoryApi, type Snapshot, type SnapshotList } from "../../client";
 import { isForgotten, useMemoryRequest, useOnForgotten } from "../../lib/data";
 import type { PriorityFilter } from "../../views/breadcrumbs/breadcrumb-item";
 import type { SearchFailure } from "../../views/search/SearchBar";
-import { unreachableFrom, type Unreachable } from "../../views/service-unreachable/unreachable";
 import { pageLog } from "./page-log";
 import { priorityById, priorityFilter, prioritySearchQuery } from "./priorities";
 
@@ -12,8 +11,6 @@ export interface TimelineSearch {
   searchQuery: string;
   isLoading: boolean;
   activePriorityFilter: PriorityFilter | null;
-  /** The newest search found no service: where it looked, and the same search again. */
-  unreachable: Unreachable | null;
   /** For the search bar. */
   onSearchStart(): void;
   onSearchResults(snapshots: Snapshot[], query: string, failure?: SearchFailure): void;
@@ -28,14 +25,18 @@ const GOAL_SEARCH = { k: 30, threshold: 0.3, include_stats: true, include_image:
  * What the timeline shows and which search produced it. The newest search wins: a priority
  * search started while another runs abandons the earlier one, and a text search overtaken by a
  * priority search has its late answer dropped, so the chip and the dots always agree.
- * `onNewList` runs whenever the list is replaced (the page leaves its detail trail then).
+ * `onNewList` runs whenever the list is replaced (the page leaves its detail trail then), and
+ * `onSearchEnded` hears how: the newest search's query (a priority's too) and its failure, or
+ * "" when the box was emptied or the filter removed.
  */
-export function useTimelineSearch(onNewList: () => void): TimelineSearch {
+export function useTimelineSearch(
+  onNewList: () => void,
+  onSearchEnded: (query: string, failure?: SearchFailure) => void,
+): TimelineSearch {
   const [snapshots, setSnapshots] = useState<Snapshot[]>([]);
   const [searchQuery, setSearchQuery] = useState("");
   const [isLoading, setIsLoading] = useState(false);
   const [activePriorityFilter, setActivePriorityFilter] = useState<PriorityFilter | null>(null);
-  const [unreachable, setUnreachable] = useState<Unreachable | null>(null);
   const prioritySearch = useMemoryRequest<SnapshotList>({
     failureLog: "❌ Priority search failed:",
   });
@@ -53,10 +54,15 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     setSnapshots((list) => list.filter((snapshot) => !isForgotten(snapshot, forgotten))),
   );
 
-  const show = (list: Snapshot[], query: string, failed: Unreachable | null = null) => {
+  /** Shows `list` for `query`; `ended` is what the search said, when it is not that query. */
+  const show = (
+    list: Snapshot[],
+    query: string,
+    ended: { query: string; failure?: SearchFailure } = { query },
+  ) => {
     setSnapshots(list);
     setSearchQuery(query);
-    setUnreachable(failed);
+    onSearchEnded(ended.query, ended.failure);
     onNewList();
   };
 
@@ -75,11 +81,10 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
       pageLog.priorityAnswered(id, list.length);
       show(list, prioritySearchQuery(id));
     } else {
-      show(
-        [],
-        "",
-        unreachableFrom(outcome.error, () => void searchPriority(id)),
-      );
+      show([], "", {
+        query: prioritySearchQuery(id),
+        failure: { error: outcome.error, retry: () => void searchPriority(id) },
+      });
     }
     setIsLoading(false);
   };
@@ -89,7 +94,6 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
     searchQuery,
     isLoading,
     activePriorityFilter,
-    unreachable,
 
     onSearchStart() {
       runningText.current = start("text");
@@ -106,7 +110,7 @@ export function useTimelineSearch(onNewList: () => void): TimelineSearch {
         prioritySearch.reset();
       }
       setIsLoading(false);
-      show(list, query, failure ? unreachableFrom(failure.error, failure.retry) : null);
+      show(list, query, { query, failure });
     },
 
     onRemovePriorityFilter() {

@@ -137,6 +137,42 @@ describe("the detail view", () => {
     await expect.poll(() => heading.textContent()).toBe(before);
   });
 
+  it("leaves quiet boxes of the pictures' own sizes when the service stops giving them", async () => {
+    const page = await app.newPage({ viewport: { width: 1280, height: 860 } });
+    await page.goto(app.url("/memories"));
+    await page.getByRole("textbox", { name: "Search your memories" }).fill("code review");
+    await page.keyboard.press("Enter");
+    const card = page.locator("[data-memory-card]:visible").first();
+    await card.waitFor();
+    // The moments are listed; from now on no picture comes.
+    await app.service.failNext(page, "/images/", { status: 503, times: 1_000 });
+    await card.click();
+    await page.getByText("Loading details...").waitFor({ state: "detached" });
+
+    const placeholder = (within: Locator) => within.locator("[data-picture-placeholder]").first();
+    const [tile, moment, screenshot] = [
+      placeholder(similarPanel(page)),
+      placeholder(page.locator("button[aria-pressed]")),
+      placeholder(page.locator("[data-detail-screenshot]")),
+    ];
+    await Promise.all([tile.waitFor(), moment.waitFor(), screenshot.waitFor()]);
+    const broken = await page
+      .locator("img")
+      .evaluateAll((images) =>
+        (images as HTMLImageElement[])
+          .filter((image) => image.complete && image.naturalWidth === 0)
+          .map((image) => image.alt),
+      );
+    expect(broken).toEqual([]);
+    expect((await box(tile)).height).toBe(160);
+    const momentBox = await box(moment);
+    expect([momentBox.width, momentBox.height]).toEqual([92, 64]);
+    const screenshotBox = await box(screenshot);
+    expect(screenshotBox.height).toBeLessThanOrEqual(400);
+    expect(screenshotBox.width / screenshotBox.height).toBeCloseTo(16 / 9, 1);
+    expect(await screenshotButton(page).count()).toBe(0);
+  });
+
   it("has the notes editor's code fetched while idle, before any memory opens", async () => {
     const page = await app.newPage();
     const fetched: string[] = [];

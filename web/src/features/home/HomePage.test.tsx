@@ -72,6 +72,11 @@ describe("the two loads", () => {
     expect(titles).toEqual(["Newer", "Older"]);
     expect(within(entries[1]!).getByRole("img")).toHaveAttribute("alt", "Older");
     expect(within(entries[0]!).queryByRole("img")).toBeNull();
+    // A picture the service no longer gives leaves a quiet box of the same size.
+    fireEvent.error(within(entries[1]!).getByRole("img"));
+    const placeholder = within(entries[1]!).getByRole("img", { name: "Older" });
+    expect(placeholder.tagName).toBe("SPAN");
+    expect(placeholder).toHaveClass("h-24", "w-32", "bg-muted");
 
     const shown = within(section("Highlights")).getAllByRole("article");
     expect(shown).toHaveLength(3);

@@ -1,6 +1,6 @@
 import type { Snapshot } from "../../client";
 import { entryDate, entryTitle, thumbnailAlt } from "./entry-text";
-import { Thumbnail } from "./Thumbnail";
+import { Picture } from "../../components/ui/Picture";
 
 export function JumpBackInEntry({ snapshot, onOpen }: { snapshot: Snapshot; onOpen: () => void }) {
   return (
@@ -12,7 +12,15 @@ export function JumpBackInEntry({ snapshot, onOpen }: { snapshot: Snapshot; onOp
       {/* A button holds phrasing content only, so the row and its lines are spans. The row
           reaches past the column so that its text lines up with the heading. */}
       <span className="-mx-3 flex gap-4 rounded-md p-3 transition-colors duration-150 group-hover:bg-muted/30 group-focus-visible:outline-2 group-focus-visible:outline-ring">
-        {snapshot.image_url && <Thumbnail src={snapshot.image_url} alt={thumbnailAlt(snapshot)} />}
+        {snapshot.image_url && (
+          <Picture
+            src={snapshot.image_url}
+            alt={thumbnailAlt(snapshot)}
+            loading="lazy"
+            draggable={false}
+            className="h-24 w-32 shrink-0 rounded-md"
+          />
+        )}
         <span className="block min-w-0 flex-1 wrap-break-word">
           <time className="mb-1 block text-xs text-muted-foreground" dateTime={snapshot.timestamp}>
             {entryDate(snapshot.timestamp)}

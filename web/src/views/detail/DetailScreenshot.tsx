@@ -1,6 +1,7 @@
 import { Maximize2 } from "lucide-react";
 import { useCallback, useRef, useState } from "react";
 import { focusRing } from "../../components/ui/focus-ring";
+import { PicturePlaceholder, usePictureFailed } from "../../components/ui/Picture";
 import { ImageViewer } from "./ImageViewer";
 import { cx } from "../../lib/cx";
 
@@ -12,9 +13,19 @@ export function DetailScreenshot({ src, alt }: { src: string; alt: string }) {
     setViewerOpen(false);
     opener.current?.focus();
   }, []);
+  const [failed, onError] = usePictureFailed(src);
+
+  if (failed) {
+    // Nothing to view full size. The box is a screenshot's shape at the size it would show.
+    return (
+      <div data-detail-screenshot className="mb-6 flex justify-center">
+        <PicturePlaceholder alt={alt} className="aspect-video w-full max-w-[711px] rounded-lg" />
+      </div>
+    );
+  }
 
   return (
-    <div className="mb-6 flex justify-center">
+    <div data-detail-screenshot className="mb-6 flex justify-center">
       <button
         ref={opener}
         type="button"
@@ -25,7 +36,12 @@ export function DetailScreenshot({ src, alt }: { src: string; alt: string }) {
           focusRing,
         )}
       >
-        <img src={src} alt={alt} className="block max-h-[400px] max-w-full rounded-lg" />
+        <img
+          src={src}
+          alt={alt}
+          onError={onError}
+          className="block max-h-[400px] max-w-full rounded-lg"
+        />
         <span className="absolute inset-0 flex items-center justify-center bg-black/0 transition-colors group-hover:bg-black/20 group-focus-visible:bg-black/20">
           <span className="rounded-full bg-black/60 p-2 opacity-0 transition-opacity group-hover:opacity-100 group-focus-visible:opacity-100">
             <Maximize2 size={20} className="text-white" aria-hidden />

@@ -2,6 +2,7 @@ import { ChevronLeft, ChevronRight, Film } from "lucide-react";
 import { useRef } from "react";
 import type { Episode, EpisodeSnapshot } from "../../client";
 import { focusRing } from "../../components/ui/focus-ring";
+import { Picture } from "../../components/ui/Picture";
 import { clockTimeOf } from "./format";
 import { text } from "./record-fields";
 import { useImageAddress } from "./use-image-address";
@@ -71,10 +72,10 @@ function Thumbnail({ snapshot, position, selected, onSelect }: ThumbnailProps) {
       )}
     >
       {image ? (
-        <img
+        <Picture
           src={image}
           alt={text(snapshot.title) ?? `Snapshot ${position}`}
-          className="block h-16 w-full bg-muted object-cover text-transparent"
+          className="h-16 w-full"
         />
       ) : (
         <span className="flex h-16 items-center justify-center bg-muted" aria-hidden>

@@ -1,4 +1,4 @@
-import { act, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
@@ -326,5 +326,40 @@ describe("the image viewer", () => {
     await user.click(screen.getByRole("button", { name: "Close image viewer" }));
     expect(dialog()).toBeNull();
     expect(opener).toHaveFocus();
+  });
+});
+
+describe("pictures the service no longer gives", () => {
+  const episode = { snapshots: [{ snapshot_id: "e-a", image_path: "/x/a.png", title: "Opening" }] };
+  const picture = (alt: string) =>
+    screen.getAllByRole("img", { name: alt }).find((element) => element.tagName === "IMG")!;
+
+  it.each([
+    { picture: "the screenshot", alt: "Release notes, loaded", box: ["aspect-video", "w-full"] },
+    { picture: "an episode moment", alt: "Opening", box: ["h-16", "w-full"] },
+    { picture: "a similar tile", alt: "Similar 0", box: ["absolute", "inset-0", "h-full"] },
+  ])("$picture: a quiet box of its size in place of a broken image", async ({ alt, box }) => {
+    render(<MemoryDetailView result={item} />);
+    const tile = { snapshot_id: "sim0", title: "Similar 0", image_path: "/x/sim0.png" };
+    await loads[0]!.resolve(loaded({ episode, similar: [tile] }));
+    fireEvent.error(picture(alt));
+
+    const placeholder = screen.getByRole("img", { name: alt });
+    expect(placeholder.tagName).toBe("SPAN");
+    expect(placeholder).toHaveClass(...box, "bg-muted");
+    expect(placeholder.querySelector("svg")).toHaveAttribute("aria-hidden", "true");
+    // The other pictures load on as before.
+    expect(document.querySelectorAll("img")).toHaveLength(2);
+  });
+
+  it("offers no full-size view of a screenshot that is not there, and tries a new one afresh", async () => {
+    const view = render(<MemoryDetailView result={item} />);
+    await loads[0]!.resolve(loaded());
+    fireEvent.error(picture("Release notes, loaded"));
+    expect(screen.queryByRole("button", { name: "View screenshot full size" })).toBeNull();
+
+    view.rerender(<MemoryDetailView result={{ ...item, snapshot_id: "s2" }} />);
+    await loads[1]!.resolve(loaded({ imageUrl: "img:s2.png" }));
+    expect(screen.getByRole("button", { name: "View screenshot full size" })).toBeInTheDocument();
   });
 });

@@ -1,6 +1,7 @@
 import { Brain, Film, Monitor, type LucideIcon } from "lucide-react";
 import { similarityPercent, type SimilarItem } from "../../client";
 import { focusRing } from "../../components/ui/focus-ring";
+import { Picture } from "../../components/ui/Picture";
 import { fraction, text } from "./record-fields";
 import { similarKind, similarTileLabel, type SimilarKind } from "./similar-tile";
 import { useImageAddress } from "./use-image-address";
@@ -33,10 +34,10 @@ export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
       )}
     >
       {image ? (
-        <img
+        <Picture
           src={image}
           alt={text(item.title) ?? "Similar memory"}
-          className="absolute inset-0 h-full w-full bg-muted object-cover text-transparent"
+          className="absolute inset-0 h-full w-full"
         />
       ) : (
         <span className="absolute inset-0 bg-muted" aria-hidden />

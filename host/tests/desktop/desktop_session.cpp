@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -267,6 +268,19 @@ std::vector<::Window> XSession::stacking() {
 ::Window XSession::active() {
     auto items = cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return items.empty() ? None : items.front();
+}
+
+void XSession::close(::Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // from a pager or similar: the user's request
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
 }
 
 std::string XSession::wm_class(::Window window) {
@@ -548,6 +562,23 @@ bool webkit_helpers_running(const fs::path& home) {
         for (std::string variable; std::getline(env_file, variable, '\0');)
             if (variable == marker)
                 return true;
+    }
+    return false;
+}
+
+bool web_storage_holds(const fs::path& dir, const std::string& text) {
+    std::string wide;
+    for (char c : text)
+        wide += std::string{c, '\0'};
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(dir, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file())
+            continue;
+        std::ifstream file(it->path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos)
+            return true;
     }
     return false;
 }

@@ -129,6 +129,9 @@ class XSession {
     std::string title(::Window window);                  // _NET_WM_NAME, else WM_NAME
     std::optional<Geometry> geometry(::Window window);   // client area, root coordinates
     bool has_state(::Window window, const char* state);  // in _NET_WM_STATE
+    // Asks the window manager to close the window, as its close button does: unlike a key
+    // such as Alt+F4, it reaches the window whichever window has the focus.
+    void close(::Window window);
     // A digest of what the window shows in a rectangle (window coordinates): it changes when
     // the drawing there changes. nullopt when the window cannot be read.
     std::optional<std::size_t> pixels(::Window window, Geometry area);
@@ -187,6 +190,10 @@ class IsolatedHome {
 // writes local storage out as it ends, which can be a moment after Tavren itself has exited; a
 // restart before that would read the old contents.
 bool webkit_helpers_running(const std::filesystem::path& home);
+
+// Whether the web view's stored local storage, anywhere under `dir`, holds `text` (kept one
+// byte a character, or two).
+bool web_storage_holds(const std::filesystem::path& dir, const std::string& text);
 
 // A colour scheme the desktop asks for: GTK's dark theme makes WebKit report a preference for
 // dark, which the pages follow.

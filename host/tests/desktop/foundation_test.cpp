@@ -19,20 +19,6 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Asks the window manager to close the window, as its close button does.
-void close_window(XSession& x, ::Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(x.display(), "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // from a pager or similar: the user's request
-    XSendEvent(x.display(), DefaultRootWindow(x.display()), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(x.display());
-}
-
 // How many colours a screenshot of the window has: 1 for a blank one.
 int colour_count(::Window window, const fs::path& file) {
     screenshot(window, file);
@@ -55,7 +41,7 @@ class Desktop : public testing::Test {
     }
 
     void close_and_expect_exit_zero(::Window window) {
-        close_window(x_, window);
+        x_.close(window);
         EXPECT_EQ(child_->wait_exit(), std::optional<int>(0)) << child_->err();
     }
 

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,25 +102,6 @@ double share_of(const fs::path& shot, const std::string& colour) {
     return out.empty() ? 0.0 : std::stod(out);
 }
 
-// Whether the web view's stored local storage, anywhere under `dir`, holds `text` (kept one
-// byte a character, or two).
-bool storage_holds(const fs::path& dir, const std::string& text) {
-    std::string wide;
-    for (char c : text)
-        wide += std::string{c, '\0'};
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(dir, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file())
-            continue;
-        std::ifstream file(it->path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-        if (bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 TEST(Notes, ANoteWithATableAndAPictureSurvivesARestart) {
     IsolatedHome home;
     PagesMemoryService service(home.root());
@@ -184,12 +163,16 @@ TEST(Notes, ANoteWithATableAndAPictureSurvivesARestart) {
 
         // Saved as it was made: the store holds the note, picture and all, before Tavren is
         // closed.
+        bool text = false, image = false;
         ASSERT_TRUE(wait_until([&] {
-            return storage_holds(home.data_dir(), "Trip plan") &&
-                   storage_holds(home.data_dir(), "data:image/png");
-        })) << tavren.err();
-        ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window)}));
-        ASSERT_TRUE(xdotool({"key", "alt+F4"}));
+            text = web_storage_holds(home.data_dir(), "Trip plan");
+            image = web_storage_holds(home.data_dir(), "data:image/png");
+            return text && image;
+        })) << "the store holds "
+            << (text ? "the text" : "no text") << " and " << (image ? "the picture" : "no picture")
+            << "; see " << note.pictures().keep_now("note-unsaved.png") << "\n"
+            << tavren.err();
+        x.close(window);
         ASSERT_TRUE(tavren.wait_exit()) << tavren.err();
     }
     ASSERT_TRUE(wait_until([&] { return !webkit_helpers_running(home.root() / "home"); }));
@@ -216,7 +199,7 @@ TEST(Notes, ANoteWithATableAndAPictureSurvivesARestart) {
     EXPECT_TRUE(shown) << "picture blue " << blue << ", cell tint " << tint
                        << " of the window; see " << kept << "\n"
                        << tavren.err();
-    EXPECT_TRUE(storage_holds(home.data_dir(), "Trip plan"));
+    EXPECT_TRUE(web_storage_holds(home.data_dir(), "Trip plan"));
 }
 
 }  // namespace

@@ -60,4 +60,9 @@ fs::path PagePictures::keep(const std::string& name) const {
     return kept;
 }
 
+fs::path PagePictures::keep_now(const std::string& name) {
+    shot();
+    return keep(name);
+}
+
 }  // namespace tavren::desktop

@@ -40,6 +40,8 @@ class PagePictures {
     // Copies the current screenshot to `name` in the working directory (beside the test's
     // build), for a person to look at; its path.
     std::filesystem::path keep(const std::string& name) const;
+    // A screenshot taken now, kept the same way: for a failure found by a wait, not by a step.
+    std::filesystem::path keep_now(const std::string& name);
 
   private:
     ::Window window_;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "desktop_session.hpp"
 
@@ -58,11 +57,14 @@ TEST(ShellThemeStart, AKeptDarkChoiceIsDarkFromTheFirstFrame) {
             return fs::exists(home.data_dir() / "appearance.json") &&
                    read_file(home.data_dir() / "appearance.json").find("dark") != std::string::npos;
         })) << first.err();
-        std::this_thread::sleep_for(1s);  // the page's own store reaches the disk
-        ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(window)}));
-        ASSERT_TRUE(xdotool({"key", "alt+F4"}));
-        ASSERT_TRUE(first.wait_exit(15s)) << first.err();
+        // The page keeps its own copy of the choice; the next start reads it from the disk.
+        ASSERT_TRUE(wait_until([&] {
+            return web_storage_holds(home.data_dir() / "webview", "dark");
+        })) << "the page's store never held the choice";
+        x.close(window);
+        ASSERT_TRUE(first.wait_exit()) << first.err();
     }
+    ASSERT_TRUE(wait_until([&] { return !webkit_helpers_running(home.root() / "home"); }));
 
     Child tavren = start_tavren(home, kSchemes[0]);  // a light desktop
     ::Window window = 0;

@@ -20,7 +20,8 @@ describe("forgetting the last 15 minutes", () => {
   it("says how many moments went, none included", async () => {
     const page = await app.newPage();
     const { popover } = await forgetTheLastQuarterHour(page);
-    const done = popover.getByRole("status");
+    // The popover's other sections can show a status of their own while they load.
+    const done = popover.getByRole("status").filter({ hasText: "Forgot" });
     await done.waitFor();
     expect(await done.textContent()).toMatch(/^Forgot \d+ moments?\.$/);
     expect(app.service.requestsTo("/snapshots?start=")).toEqual([
@@ -41,6 +42,6 @@ describe("forgetting the last 15 minutes", () => {
     expect(await failure.textContent()).toBe(
       "Nothing was forgotten: This memory service can't forget moments",
     );
-    expect(await popover.getByRole("status").count()).toBe(0);
+    expect(await popover.getByRole("status").filter({ hasText: "Forgot" }).count()).toBe(0);
   });
 });

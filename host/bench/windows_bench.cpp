@@ -19,6 +19,8 @@
 // TAVREN_BENCH_PAIRS (10), TAVREN_BENCH_IDLE_S (10), TAVREN_BENCH_CYCLES (20) and
 // TAVREN_BENCH_WORK_PAIRS (3) change the number of pairs, the idle time before each memory
 // reading, the card's open/close cycles and the number of off/on pairs while the user works;
+// TAVREN_BENCH_ONLY=detail runs only the detail opens of the work runs (off and on, in pairs
+// A B B A, TAVREN_BENCH_WORK_PAIRS of them, after one run not counted), a few minutes in all;
 // TAVREN_BENCH_HOST, TAVREN_BENCH_FLOOR and TAVREN_BENCH_DIST point at other builds of the
 // programs and pages (to compare a build kept aside with the current one).
 #include <X11/Xutil.h>
@@ -299,12 +301,12 @@ struct Bench {
     }
 
     // The program's main window while the user works (work_bench.hpp).
-    WorkRun work(const Program& p) {
+    WorkRun work(const Program& p, WalkSteps steps) {
         Run started;
         ::Window window = None;
         const auto child = start(p, started, window);
         try {
-            return work_in(x, *child, window, home.root());
+            return work_in(x, *child, window, home.root(), steps);
         } catch (const std::exception& e) {
             fail(p.name + ": " + e.what(), *child);
         }
@@ -356,6 +358,34 @@ struct Figures {
     }
 };
 
+// Tavren while the user works, compositing off and on, `pairs` pairs A B B A. A first run, not
+// counted, warms the memory service and the web engine's caches for the searches and details
+// both modes open.
+std::pair<std::vector<WorkRun>, std::vector<WorkRun>> work_pairs_of(Bench& bench,
+                                                                    const Program& tavren,
+                                                                    int pairs, WalkSteps steps) {
+    const auto in_mode = [&](const std::string& mode) {
+        Program p = tavren;
+        p.name = "tavren-" + mode;
+        p.env = {"TAVREN_COMPOSITING=" + mode};
+        return p;
+    };
+    const Program off = in_mode("off"), on = in_mode("on");
+    bench.work(off, steps);
+    std::vector<WorkRun> offs, ons;
+    for (int i = 0; i < pairs; ++i) {
+        if (i % 2 == 0) {
+            ons.push_back(bench.work(on, steps));
+            offs.push_back(bench.work(off, steps));
+        } else {
+            offs.push_back(bench.work(off, steps));
+            ons.push_back(bench.work(on, steps));
+        }
+        std::fprintf(stderr, "windows bench: work pair %d of %d done\n", i + 1, pairs);
+    }
+    return {offs, ons};
+}
+
 int run_bench() {
     const int pairs = setting("TAVREN_BENCH_PAIRS", 10);
     const int work_pairs = setting("TAVREN_BENCH_WORK_PAIRS", 3);
@@ -384,6 +414,16 @@ int run_bench() {
                          "",
                          true,
                          true};
+    if (const std::string only = path_setting("TAVREN_BENCH_ONLY", ""); !only.empty()) {
+        if (only != "detail") {
+            std::cerr << "windows bench: TAVREN_BENCH_ONLY knows only \"detail\", not \"" << only
+                      << "\"\n";
+            return 2;
+        }
+        const auto [offs, ons] = work_pairs_of(bench, tavren, work_pairs, WalkSteps::detail_opens);
+        print_work_tables(offs, ons, WalkSteps::detail_opens);
+        return 0;
+    }
     // `tavren` itself, without the bench's page script and plug-in: what it costs is what the
     // bench host's figures stand for.
     const Program plain{"tavren-itself",
@@ -447,27 +487,7 @@ int run_bench() {
         std::fprintf(stderr, "windows bench: pair %d of %d done\n", i + 1, pairs);
     }
 
-    // Tavren while the user works, compositing off and on. A first run, not counted, warms the
-    // memory service and the web engine's caches for the searches and details both modes open.
-    const auto in_mode = [&](const std::string& mode) {
-        Program p = tavren;
-        p.name = "tavren-" + mode;
-        p.env = {"TAVREN_COMPOSITING=" + mode};
-        return p;
-    };
-    const Program off = in_mode("off"), on = in_mode("on");
-    bench.work(off);
-    std::vector<WorkRun> offs, ons;
-    for (int i = 0; i < work_pairs; ++i) {
-        if (i % 2 == 0) {
-            ons.push_back(bench.work(on));
-            offs.push_back(bench.work(off));
-        } else {
-            offs.push_back(bench.work(off));
-            ons.push_back(bench.work(on));
-        }
-        std::fprintf(stderr, "windows bench: work pair %d of %d done\n", i + 1, work_pairs);
-    }
+    const auto [offs, ons] = work_pairs_of(bench, tavren, work_pairs, WalkSteps::all);
 
     const Figures our = Figures::of(ours), bare = Figures::of(floors), itself = Figures::of(plains),
                   peer_figures = Figures::of(peers);

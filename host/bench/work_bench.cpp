@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -237,6 +238,20 @@ DetailOpen Walk::open_detail(At card) {
     open.page_heading = page_ms("detail_heading_us");
     open.page_picture = page_ms("detail_picture_us");
     open.page_frame = page_ms("detail_frame_us");
+    // Where the time went, for a person profiling the page: its frames since the click (a long
+    // gap is the page at work) and the performance marks a debug build of the page sets.
+    if (std::getenv("TAVREN_BENCH_DETAIL_TRACE") != nullptr) {
+        const auto last_of = [&](const char* name) {
+            const auto all = values(out, name);
+            return all.empty() ? std::string("-") : all.back();
+        };
+        std::fprintf(stderr,
+                     "detail open: heading on screen %.1f ms, drawn %.1f ms; page: heading %.1f, "
+                     "picture %.1f, frame %.1f ms\n  frames (us): %s\n  marks (us): %s\n",
+                     open.heading_on_screen, open.drawn, open.page_heading, open.page_picture,
+                     open.page_frame, last_of("detail_frames_us").c_str(),
+                     last_of("detail_marks").c_str());
+    }
     return open;
 }
 
@@ -320,7 +335,8 @@ void Walk::show_timeline() {
 }  // namespace
 
 WorkRun work_in(desktop::XSession& x, desktop::Child& tavren, ::Window window,
-                const std::filesystem::path& dir) {
+                const std::filesystem::path& dir, WalkSteps steps) {
+    const bool all = steps == WalkSteps::all;
     Walk walk(x, tavren, window, dir);
     WorkRun run;
     // In front of the window the card's runs left there.
@@ -328,12 +344,16 @@ WorkRun work_in(desktop::XSession& x, desktop::Child& tavren, ::Window window,
     std::this_thread::sleep_for(kLookAtHome);
     run.first = walk.open_detail(kFirstEntry);
     walk.back_home();
-    run.frames[home_scroll] = walk.wheel_over(kOverTheList);
+    if (all)
+        run.frames[home_scroll] = walk.wheel_over(kOverTheList);
     run.later = walk.open_detail(kSecondEntry);
     walk.back_home();
     walk.search("incident");
-    run.frames[results_scroll] = walk.wheel_over(kOverTheList);
+    if (all)
+        run.frames[results_scroll] = walk.wheel_over(kOverTheList);
     run.from_results = walk.open_detail(kFirstResult);
+    if (!all)
+        return run;
     run.frames[viewer_opens] = walk.viewer_opens(3);
     walk.show_timeline();
     run.frames[timeline_zoom] = walk.zoom(true);
@@ -407,7 +427,8 @@ void frames_row(const std::string& name, const Series& off, const Series& on, bo
 
 }  // namespace
 
-void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRun>& on) {
+void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRun>& on,
+                       WalkSteps steps) {
     const WorkFigures o = WorkFigures::of(off), n = WorkFigures::of(on);
     std::printf(
         "\nWhile the user works: Tavren (the bench host) with compositing off beside on, %zu + "
@@ -426,6 +447,8 @@ void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRu
     row("  click -> heading in the page", o.later_page_heading, n.later_page_heading, "ms");
     row("open from search results: click -> drawn", o.from_results, n.from_results, "ms",
         " aim <= 300 ms");
+    if (steps != WalkSteps::all)
+        return;
 
     std::printf(
         "\nFrame intervals while the user works, all runs pooled: median | p95 | dropped (display "

@@ -43,13 +43,19 @@ struct WorkRun {
     DetailOpen from_results;  // a card of the memories page's results, after a search
 };
 
+// What a walk does: everything, or only the three detail opens (no scrolling, viewer or
+// timeline; their frames stay empty), for a quick look at the detail's figures alone.
+enum class WalkSteps { all, detail_opens };
+
 // Walks the main window `window` of `tavren` (started, its home page drawn), which prints the
 // bench host's page moments; files of the walk go to `dir`. Throws std::runtime_error when a
 // step never shows what it waits for.
 WorkRun work_in(desktop::XSession& x, desktop::Child& tavren, ::Window window,
-                const std::filesystem::path& dir);
+                const std::filesystem::path& dir, WalkSteps steps = WalkSteps::all);
 
-// The figures of the runs in both modes, off beside on with their ratio.
-void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRun>& on);
+// The figures of the runs in both modes, off beside on with their ratio: the detail opens, and
+// (unless `steps` left them out) the frames while the user works.
+void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRun>& on,
+                       WalkSteps steps = WalkSteps::all);
 
 }  // namespace tavren::bench

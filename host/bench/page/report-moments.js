@@ -134,6 +134,11 @@
             detail_heading_us: sinceClick(current.heading),
             detail_picture_us: sinceClick(current.picture),
             detail_frame_us: sinceClick(frame),
+            detail_frames_us: current.frames.map(sinceClick),
+            detail_marks: performance
+              .getEntriesByType("mark")
+              .filter((mark) => mark.startTime >= current.at)
+              .map((mark) => mark.name + "@" + sinceClick(mark.startTime)),
           });
         }),
       );
@@ -154,7 +159,16 @@
       click = {
         at: event.timeStamp,
         article: document.querySelector("main article"),
+        frames: [],
       };
+      // The page's frames from the click to the report: a long gap is the page at work.
+      const current = click;
+      const onFrame = (at) => {
+        if (current !== click || current.reported) return;
+        current.frames.push(at);
+        requestAnimationFrame(onFrame);
+      };
+      requestAnimationFrame(onFrame);
       detailShown();
     },
     watchInput,

@@ -21,22 +21,25 @@ export function PicturePlaceholder({ alt, className }: { alt: string; className?
 }
 
 /** Whether `src` failed to load; a new address is tried afresh. */
-export function usePictureFailed(src: string): [failed: boolean, onError: () => void] {
+export function usePictureFailed(src: string | undefined): [failed: boolean, onError: () => void] {
   const [failedSrc, setFailedSrc] = useState<string | null>(null);
-  return [failedSrc === src, () => setFailedSrc(src)];
+  return [src !== undefined && failedSrc === src, () => setFailedSrc(src ?? null)];
 }
 
 export interface PictureProps {
-  src: string;
+  /** Absent while the picture is not to be asked for yet: the box shows empty meanwhile. */
+  src: string | undefined;
   alt: string;
   /** The box: its size, corners and placement. The picture fills it, cropped. */
   className?: string;
   loading?: "lazy";
+  /** "async": the frame that shows the box need not wait for the picture's decoding. */
+  decoding?: "async";
   draggable?: boolean;
 }
 
 /** A screenshot filling a box of its caller's size, or the placeholder in that same box. */
-export function Picture({ src, alt, className, loading, draggable }: PictureProps) {
+export function Picture({ src, alt, className, loading, decoding, draggable }: PictureProps) {
   const [failed, onError] = usePictureFailed(src);
   if (failed) return <PicturePlaceholder alt={alt} className={className} />;
   return (
@@ -44,6 +47,7 @@ export function Picture({ src, alt, className, loading, draggable }: PictureProp
       src={src}
       alt={alt}
       loading={loading}
+      decoding={decoding}
       draggable={draggable}
       onError={onError}
       // The alt text never shows over the box while the picture is on its way.

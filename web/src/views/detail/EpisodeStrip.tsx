@@ -5,6 +5,7 @@ import { focusRing } from "../../components/ui/focus-ring";
 import { Picture } from "../../components/ui/Picture";
 import { clockTimeOf } from "./format";
 import { text } from "./record-fields";
+import { useAfterLeadPicture } from "./lead-picture";
 import { useImageAddress } from "./use-image-address";
 import { cx } from "../../lib/cx";
 
@@ -56,6 +57,7 @@ interface ThumbnailProps {
 
 function Thumbnail({ snapshot, position, selected, onSelect }: ThumbnailProps) {
   const image = useImageAddress(snapshot.image_path);
+  const source = useAfterLeadPicture(image);
   const timestamp = text(snapshot.timestamp);
   const caption = (timestamp && clockTimeOf(timestamp)) || `#${position}`;
   return (
@@ -73,7 +75,8 @@ function Thumbnail({ snapshot, position, selected, onSelect }: ThumbnailProps) {
     >
       {image ? (
         <Picture
-          src={image}
+          src={source}
+          decoding="async"
           alt={text(snapshot.title) ?? `Snapshot ${position}`}
           className="h-16 w-full"
         />

@@ -1,8 +1,9 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryApi, type DetailViewData, type SearchResult, type SimilarItem } from "../../client";
+import { waitLimitMs } from "../../../tests/limits";
 import { MemoryDetailView } from "./MemoryDetailView";
 
 interface PendingLoad {
@@ -342,6 +343,11 @@ describe("pictures the service no longer gives", () => {
     render(<MemoryDetailView result={item} />);
     const tile = { snapshot_id: "sim0", title: "Similar 0", image_path: "/x/sim0.png" };
     await loads[0]!.resolve(loaded({ episode, similar: [tile] }));
+    if (alt !== "Release notes, loaded") {
+      // The strip and the tiles ask for their pictures once the screenshot is drawn.
+      fireEvent.load(picture("Release notes, loaded"));
+      await waitFor(() => expect(picture(alt)).toHaveAttribute("src"), { timeout: waitLimitMs });
+    }
     fireEvent.error(picture(alt));
 
     const placeholder = screen.getByRole("img", { name: alt });
@@ -361,5 +367,59 @@ describe("pictures the service no longer gives", () => {
     view.rerender(<MemoryDetailView result={{ ...item, snapshot_id: "s2" }} />);
     await loads[1]!.resolve(loaded({ imageUrl: "img:s2.png" }));
     expect(screen.getByRole("button", { name: "View screenshot full size" })).toBeInTheDocument();
+  });
+});
+
+describe("the order pictures are drawn in", () => {
+  const withPictures = () =>
+    loaded({
+      episode: { snapshots: [{ snapshot_id: "e-a", image_path: "/x/a.png", title: "Opening" }] },
+      similar: [{ snapshot_id: "sim0", title: "Similar 0", image_path: "/x/sim0.png" }],
+    });
+  const lead = () => screen.getByRole("button", { name: "View screenshot full size" });
+  const others = () => [
+    screen.getByRole("img", { name: "Opening" }),
+    screen.getByRole("img", { name: "Similar 0" }),
+  ];
+
+  it.each([
+    ["loads", fireEvent.load],
+    ["fails", fireEvent.error],
+  ])(
+    "asks for the strip's and the tiles' pictures only once the lead picture %s",
+    async (_, arrive) => {
+      render(<MemoryDetailView result={item} />);
+      await loads[0]!.resolve(withPictures());
+      const picture = within(lead()).getByRole("img");
+      expect(picture).toHaveAttribute("src", "img:s1.png");
+      for (const other of others()) expect(other).not.toHaveAttribute("src");
+
+      arrive(picture);
+      await waitFor(() => expect(others()[0]).toHaveAttribute("src", "img:a.png"), {
+        timeout: waitLimitMs,
+      });
+      expect(others()[1]).toHaveAttribute("src", "img:sim0.png");
+    },
+  );
+
+  it("keeps a screenshot's box while the picture loads, and lets the picture size it then", async () => {
+    render(<MemoryDetailView result={item} />);
+    await loads[0]!.resolve(withPictures());
+    expect(lead()).toHaveClass("aspect-video", "max-w-[711px]");
+    fireEvent.load(within(lead()).getByRole("img"));
+    expect(lead()).not.toHaveClass("aspect-video");
+  });
+
+  it("does not hold the others back for a lead picture that never arrives", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    try {
+      render(<MemoryDetailView result={item} />);
+      await loads[0]!.resolve(withPictures());
+      for (const other of others()) expect(other).not.toHaveAttribute("src");
+      await act(async () => vi.advanceTimersByTime(2000));
+      expect(others()[0]).toHaveAttribute("src", "img:a.png");
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

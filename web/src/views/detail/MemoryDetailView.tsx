@@ -7,6 +7,7 @@ import { DetailNotesSlot } from "./DetailNotesSlot";
 import { DetailScreenshot } from "./DetailScreenshot";
 import { DetailError, DetailLoading } from "./DetailStatus";
 import { EpisodeSection } from "./EpisodeSection";
+import { LeadPictureDrawn, useLeadPicture } from "./lead-picture";
 import { text } from "./record-fields";
 import { shownRecord, similarSourceTitle } from "./shown-record";
 import { SimilarPanel } from "./SimilarPanel";
@@ -59,6 +60,7 @@ export function MemoryDetailView({
   const record = shownRecord(data, result);
   const similar = Array.isArray(data?.similar) ? data.similar : [];
   const viewAll = onViewAllSimilar && (() => onViewAllSimilar(similar, similarSourceTitle(record)));
+  const lead = useLeadPicture(data?.imageUrl ?? null);
 
   return (
     <article className="animate-[fade-in_0.2s_ease]">
@@ -70,35 +72,41 @@ export function MemoryDetailView({
       ) : error ? (
         <DetailError message={error} />
       ) : (
-        <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
-          <div className="min-w-0 lg:col-span-2">
-            {data?.imageUrl && (
-              <DetailScreenshot src={data.imageUrl} alt={text(record.title) ?? "Screenshot"} />
-            )}
-            <DetailBlocks record={record} />
-            {data?.episode && (
-              <EpisodeSection
-                episode={data.episode}
-                selectedSnapshotId={selectedSnapshotId}
-                onSelectSnapshot={(id) => {
-                  const moments = data.episode?.snapshots;
-                  const moment = (Array.isArray(moments) ? moments : []).find(
-                    (snapshot) => text(snapshot.snapshot_id) === id,
-                  );
-                  // The shown moment itself only takes the highlight back.
-                  if (moment && id !== text(result.snapshot_id) && onEpisodeMomentClick) {
-                    followed.current = true;
-                    onEpisodeMomentClick(moment);
-                  } else {
-                    setSelectedSnapshotId(id ?? null);
-                  }
-                }}
-              />
-            )}
-            <DetailNotesSlot item={result} />
+        <LeadPictureDrawn value={lead.drawn}>
+          <div className="grid grid-cols-1 gap-6 lg:grid-cols-3">
+            <div className="min-w-0 lg:col-span-2">
+              {data?.imageUrl && (
+                <DetailScreenshot
+                  src={data.imageUrl}
+                  alt={text(record.title) ?? "Screenshot"}
+                  onDrawn={lead.markDrawn}
+                />
+              )}
+              <DetailBlocks record={record} />
+              {data?.episode && (
+                <EpisodeSection
+                  episode={data.episode}
+                  selectedSnapshotId={selectedSnapshotId}
+                  onSelectSnapshot={(id) => {
+                    const moments = data.episode?.snapshots;
+                    const moment = (Array.isArray(moments) ? moments : []).find(
+                      (snapshot) => text(snapshot.snapshot_id) === id,
+                    );
+                    // The shown moment itself only takes the highlight back.
+                    if (moment && id !== text(result.snapshot_id) && onEpisodeMomentClick) {
+                      followed.current = true;
+                      onEpisodeMomentClick(moment);
+                    } else {
+                      setSelectedSnapshotId(id ?? null);
+                    }
+                  }}
+                />
+              )}
+              <DetailNotesSlot item={result} />
+            </div>
+            <SimilarPanel similar={similar} onSimilarClick={followSimilar} onViewAll={viewAll} />
           </div>
-          <SimilarPanel similar={similar} onSimilarClick={followSimilar} onViewAll={viewAll} />
-        </div>
+        </LeadPictureDrawn>
       )}
     </article>
   );

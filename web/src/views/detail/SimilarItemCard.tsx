@@ -4,6 +4,7 @@ import { focusRing } from "../../components/ui/focus-ring";
 import { Picture } from "../../components/ui/Picture";
 import { fraction, text } from "./record-fields";
 import { similarKind, similarTileLabel, type SimilarKind } from "./similar-tile";
+import { useAfterLeadPicture } from "./lead-picture";
 import { useImageAddress } from "./use-image-address";
 import { cx } from "../../lib/cx";
 
@@ -21,6 +22,7 @@ const badges: Record<SimilarKind, { icon: LucideIcon; look: string }> = {
 /** One similar memory as a picture tile with its kind, its match and its title. */
 export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
   const image = useImageAddress(item.image_path);
+  const source = useAfterLeadPicture(image);
   const kind = similarKind(item);
   const { icon: KindIcon, look } = badges[kind];
   const similarity = fraction(item.similarity);
@@ -35,7 +37,8 @@ export function SimilarItemCard({ item, onClick }: SimilarItemCardProps) {
     >
       {image ? (
         <Picture
-          src={image}
+          src={source}
+          decoding="async"
           alt={text(item.title) ?? "Similar memory"}
           className="absolute inset-0 h-full w-full"
         />

@@ -1,12 +1,16 @@
-import { lazy, Suspense } from "react";
+import { lazy, Suspense, useState } from "react";
 import type { SearchResult } from "../../client";
 import { Spinner } from "../../components/ui/Spinner";
 
 // The editor is the heaviest part of the interface: it is not in the pages' own code, and the
 // shell fetches it while idle after its first paint (`prefetchNotesEditor`), so the first
-// memory opened draws at once and its notes follow without a wait.
-const loadNotesSection = () => import("../notes/NotesSection");
-const NotesSection = lazy(() =>
+// memory opened draws at once and its notes follow without a wait. Once fetched, the section is
+// drawn straight away: a lazy view would still wait a turn on its first showing, drawing
+// "Loading notes..." into the first detail and the section itself a frame later.
+type NotesModule = typeof import("../notes/NotesSection");
+let fetched: NotesModule | null = null;
+const loadNotesSection = () => import("../notes/NotesSection").then((module) => (fetched = module));
+const LazyNotesSection = lazy(() =>
   loadNotesSection().then((module) => ({ default: module.NotesSection })),
 );
 
@@ -25,6 +29,9 @@ export interface DetailNotesSlotProps {
 
 /** Where the user's notes on the shown item sit, below the episode. */
 export function DetailNotesSlot({ item }: DetailNotesSlotProps) {
+  // Chosen once per slot: switching later would make the section, and its editors, anew.
+  const [ready] = useState(() => fetched);
+  if (ready) return <ready.NotesSection item={item} />;
   return (
     <Suspense
       fallback={
@@ -38,7 +45,7 @@ export function DetailNotesSlot({ item }: DetailNotesSlotProps) {
         </section>
       }
     >
-      <NotesSection item={item} />
+      <LazyNotesSection item={item} />
     </Suspense>
   );
 }

@@ -1,7 +1,10 @@
+import { useCallback } from "react";
 import { clearOfBottomDock } from "../../components/ui/BottomDock";
+import { useWhenIdle } from "../../lib/hooks/useWhenIdle";
 import { cx } from "../../lib/cx";
 import { useRouter } from "../../lib/router/useRouter";
 import { ServiceUnreachable } from "../../views/service-unreachable/ServiceUnreachable";
+import { warmDetailPicture } from "../../views/detail/warm-picture";
 import { openOnArrival } from "../../views/trail/moment-to-open";
 import { Highlights } from "./Highlights";
 import { JumpBackIn } from "./JumpBackIn";
@@ -15,6 +18,12 @@ export function HomePage() {
   const { push } = useRouter();
   const { recent, highlights, unreachable, retry } = useHomeLoads();
   const question = useQuestion();
+  // The newest moment is the likeliest to be opened: its detail's picture is made ready.
+  const newestPicture = recent.snapshots[0]?.image_url;
+  const warmNewest = useCallback(() => {
+    if (newestPicture) warmDetailPicture(newestPicture);
+  }, [newestPicture]);
+  useWhenIdle(warmNewest);
 
   return (
     <div className="flex h-full flex-col overflow-hidden">

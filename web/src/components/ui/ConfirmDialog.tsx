@@ -1,4 +1,4 @@
-import { useEffect, useId, useRef, type ReactNode } from "react";
+import { useId, useLayoutEffect, useRef, type ReactNode } from "react";
 import { Button } from "./Button";
 import { Spinner } from "./Spinner";
 
@@ -22,7 +22,9 @@ const focusable =
 /**
  * A modal question before a destructive action. The focus starts on "Cancel" (the safe
  * answer), Tab stays inside, Escape cancels; the page behind takes no presses. It closes only
- * when its owner stops drawing it, so a failed action can be shown in place.
+ * when its owner stops drawing it, so a failed action can be shown in place. The focus and the
+ * keys are its own from the drawing that shows it (layout effects): a key pressed right after
+ * the one that opened it already reaches it.
  */
 export function ConfirmDialog(props: ConfirmDialogProps) {
   const titleId = useId();
@@ -31,7 +33,7 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
   const cancel = useRef<HTMLButtonElement>(null);
   const { onCancel, busy } = props;
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const before = document.activeElement;
     cancel.current?.focus();
     return () => {
@@ -39,7 +41,7 @@ export function ConfirmDialog(props: ConfirmDialogProps) {
     };
   }, []);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === "Escape") {
         // The dialog answers Escape; a panel under it must not close as well.

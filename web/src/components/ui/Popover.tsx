@@ -1,7 +1,6 @@
 import {
   cloneElement,
   useCallback,
-  useEffect,
   useId,
   useLayoutEffect,
   useRef,
@@ -66,7 +65,9 @@ const focusable =
 /**
  * A panel that hangs off its trigger. Escape closes it wherever the focus is and gives the
  * focus back to the trigger; so does a press on the closing layer. Tabbing out of it closes it
- * too, so a keyboard user never leaves a panel open behind them.
+ * too, so a keyboard user never leaves a panel open behind them. The focus and Escape are the
+ * panel's from the drawing that opens it (layout effects): a key pressed right after the one
+ * that opened it already reaches the panel.
  */
 export function Popover(props: PopoverProps) {
   const { dismiss = "layer", placement = {}, role = "dialog" } = props;
@@ -95,7 +96,7 @@ export function Popover(props: PopoverProps) {
   const closeQuietly = useCallback(() => close(false), [close]);
 
   useOutsidePress(anchor, open && dismiss === "outside-press", closeQuietly);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!open) return;
     const onKeyDown = (event: globalThis.KeyboardEvent) => {
       if (event.key === "Escape") close();
@@ -119,7 +120,7 @@ export function Popover(props: PopoverProps) {
   }, [open, fixed, side, align, offset]);
 
   const { initialFocus } = props;
-  useEffect(() => {
+  useLayoutEffect(() => {
     const element = panel.current;
     if (!open || !element) return;
     if (initialFocus) initialFocus(element);

@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { useEffect, useRef, type KeyboardEvent } from "react";
+import { useLayoutEffect, useRef, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { focusRing } from "../../components/ui/focus-ring";
 import { cx } from "../../lib/cx";
@@ -13,12 +13,14 @@ interface ImageViewerProps {
 /**
  * The screenshot full-size over the whole window. A press on the dimmed layer or the close
  * button closes it, a press on the picture does not; Escape closes it from anywhere and is left
- * for other listeners too. The keyboard stays on the close button while it is open.
+ * for other listeners too. The keyboard stays on the close button while it is open, from the
+ * drawing that shows it on (a layout effect, so a key pressed right after the opening one
+ * already lands there).
  */
 export function ImageViewer({ src, alt, onClose }: ImageViewerProps) {
   const closeButton = useRef<HTMLButtonElement>(null);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     closeButton.current?.focus();
     const onKeyDown = (event: globalThis.KeyboardEvent) => {
       if (event.key === "Escape") onClose();

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import type { EpisodeSnapshot, SearchResult, SimilarItem } from "../../client";
 import { DeleteMemory } from "./DeleteMemory";
 import { DetailBlocks } from "./DetailBlocks";
@@ -41,7 +41,7 @@ export function MemoryDetailView({
   const { data, loading, error, unreachable, retry } = useDetailLoad(result, markLoaded);
 
   // Following a tile replaces the body the tile sat in; the keyboard carries on from the title
-  // rather than from the top of the document.
+  // rather than from the top of the document, from the drawing that replaced it on.
   const title = useRef<HTMLHeadingElement>(null);
   const followed = useRef(false);
   const followSimilar =
@@ -50,7 +50,7 @@ export function MemoryDetailView({
       followed.current = true;
       onSimilarClick(item);
     });
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!followed.current) return;
     followed.current = false;
     const focus = document.activeElement;

@@ -1,6 +1,6 @@
 import { EditorContent, useEditor } from "@tiptap/react";
 import { bottomDockClearancePx } from "../../../components/ui/BottomDock";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useLayoutEffect, useMemo, useRef, useState } from "react";
 import { cx } from "../../../lib/cx";
 import type { Note } from "../model/note";
 import type { WriteProblem } from "../model/notes-store";
@@ -74,9 +74,11 @@ export function NotesEditor({
 
   // The store's copy wins when it differs from the surface; after our own save it is equal.
   // Another window's change waits while this surface is being typed in: the typing's next save
-  // then keeps it as a copy, and the surface takes the other window's text (`copies`).
+  // then keeps it as a copy, and the surface takes the other window's text (`copies`). A layout
+  // effect, so the surface has taken it before the next key: a key typed onto the old text
+  // would be saved over the other window's change as if it had been made on it.
   const copiesSeen = useRef(copies);
-  useEffect(() => {
+  useLayoutEffect(() => {
     const afterCopy = copiesSeen.current !== copies;
     copiesSeen.current = copies;
     if (!editor || editor.isDestroyed) return;

@@ -49,3 +49,13 @@ export function prefetchViews(layout: Layout): void {
     );
   }
 }
+
+/**
+ * Loads the code of the view a move to `pathname` shows in a document of `layout`, so the move
+ * waits for it (RouterProvider's `prepare`). A route of the other layout loads its own document
+ * instead: nothing to wait for here.
+ */
+export function prepareRoute(pathname: string, layout: Layout): Promise<unknown> {
+  const entry = routeEntryFor(pathname);
+  return entry.layout === layout ? loaderOf(entry)() : Promise.resolve();
+}

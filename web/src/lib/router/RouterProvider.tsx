@@ -1,4 +1,4 @@
-import { startTransition, useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { normalizePath } from "./normalize-path";
 import { RouterContext, type Router } from "./router-context";
 
@@ -6,11 +6,30 @@ function currentPath(): string {
   return normalizePath(window.location.pathname);
 }
 
-// Route changes run as transitions, so the page on screen stays until the next
-// page's lazily loaded code has arrived instead of flashing an empty region.
-function useLocationPath(): [string, (path: string) => void] {
+/** What must be at hand before a path shows: its page's lazily loaded code. */
+export type PrepareRoute = (pathname: string) => Promise<unknown>;
+
+// The page on screen stays until the next one's code has arrived, instead of an empty region
+// flashing while it loads; only the latest move shows, however the loads overtake each other.
+// A load that fails does not hold the move back: the path shows, and its view fails as it
+// would have without the wait.
+function useLocationPath(prepare?: PrepareRoute): [string, (path: string) => void] {
   const [pathname, setPathname] = useState(currentPath);
-  const show = useCallback((path: string) => startTransition(() => setPathname(path)), []);
+  const latest = useRef(0);
+  const show = useCallback(
+    (path: string) => {
+      const move = ++latest.current;
+      if (!prepare) {
+        setPathname(path);
+        return;
+      }
+      const arrive = () => {
+        if (move === latest.current) setPathname(path);
+      };
+      prepare(path).then(arrive, arrive);
+    },
+    [prepare],
+  );
 
   useEffect(() => {
     const onPopState = () => show(currentPath());
@@ -21,8 +40,14 @@ function useLocationPath(): [string, (path: string) => void] {
   return [pathname, show];
 }
 
-export function RouterProvider({ children }: { children: ReactNode }) {
-  const [pathname, show] = useLocationPath();
+export function RouterProvider({
+  prepare,
+  children,
+}: {
+  prepare?: PrepareRoute;
+  children: ReactNode;
+}) {
+  const [pathname, show] = useLocationPath(prepare);
 
   const go = useCallback(
     (path: string, mode: "push" | "replace") => {

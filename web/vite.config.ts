@@ -6,6 +6,7 @@ import { bareDocuments } from "./vite/bare-build.ts";
 import { chunkFileName, entryFileNamer } from "./vite/chunk-names.ts";
 import { documentHead } from "./vite/document-head.ts";
 import { allRoutes, documents } from "./vite/documents.ts";
+import { preactInPlaceOfReact } from "./vite/preact-aliases.ts";
 import { routePreloads } from "./vite/route-preloads.ts";
 import type { RouteEntry } from "./src/app/route-table.ts";
 
@@ -17,6 +18,7 @@ export function webConfig(routes: readonly RouteEntry[] = allRoutes): UserConfig
     root,
     // The two build-time settings keep the names the service and packaging use.
     envPrefix: "NEXT_PUBLIC_",
+    resolve: { alias: preactInPlaceOfReact },
     // The documents come from the route table (src/app/route-table.ts); the bare ones have a
     // build of their own (vite/bare-build.ts).
     plugins: [

@@ -1,14 +1,27 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
 import { testLimitMs, waitLimitMs } from "./tests/limits";
-import { preactInPlaceOfReact } from "./vite/bare-build.ts";
+import { preactInPlaceOfReact } from "./vite/preact-aliases.ts";
 
-// Unit tests of the page code in jsdom; they sit beside what they test. The quick-capture card
-// ships on Preact (vite/bare-build.ts), so its tests also run there, with the build's aliases.
+// Unit tests of the page code in jsdom; they sit beside what they test. Every document ships on
+// Preact (vite/preact-aliases.ts), so the tests run there too, with the build's aliases.
 export default defineConfig({
   envPrefix: "NEXT_PUBLIC_",
   plugins: [react()],
+  resolve: {
+    alias: [
+      ...preactInPlaceOfReact,
+      // What the testing library acts through when React has no act of its own.
+      { find: /^react-dom\/test-utils$/, replacement: "preact/test-utils" },
+      // The testing library in its module build (as a browser build takes it).
+      {
+        find: /^@testing-library\/react$/,
+        replacement: "@testing-library/react/dist/@testing-library/react.esm.js",
+      },
+    ],
+  },
   test: {
+    include: ["src/**/*.test.{ts,tsx}", "tests/**/*.test.{ts,tsx}", "vite/**/*.test.ts"],
     environment: "jsdom",
     setupFiles: ["tests/setup.ts"],
     restoreMocks: true,
@@ -19,37 +32,28 @@ export default defineConfig({
     testTimeout: testLimitMs,
     hookTimeout: testLimitMs,
     expect: { poll: { timeout: waitLimitMs } },
-    projects: [
-      {
-        extends: true,
-        test: {
-          name: "react",
-          include: ["src/**/*.test.{ts,tsx}", "tests/**/*.test.{ts,tsx}", "vite/**/*.test.ts"],
-        },
-      },
-      {
-        extends: true,
-        resolve: {
-          alias: [
-            ...preactInPlaceOfReact,
-            // What the testing library acts through when React has no act of its own.
-            { find: /^react-dom\/test-utils$/, replacement: "preact/test-utils" },
-            // The packages the card's tests reach React through, in their module builds (as
-            // the browser build takes them), which the aliases above then reach as well.
-            {
-              find: /^@testing-library\/react$/,
-              replacement: "@testing-library/react/dist/@testing-library/react.esm.js",
-            },
-            { find: /^lucide-react$/, replacement: "lucide-react/dist/esm/lucide-react.mjs" },
+    // The card's check that "react" is Preact here.
+    env: { TAVREN_CARD_RUNTIME: "preact" },
+    // Packages that import React must reach it through the aliases, not be loaded by node as
+    // they are, which would give them React itself beside the views' Preact. The optimizer
+    // bundles lucide-react and React's CommonJS shims into files that still import "react";
+    // those files, the testing library and @tiptap/react's module then run through the aliases.
+    // @tiptap/react stays unbundled: its bundle would carry a second copy of the editor core
+    // beside the one the notes import.
+    server: {
+      deps: { inline: [/@testing-library\/react/, /@tiptap\/react/, /node_modules\/\.vite\//] },
+    },
+    deps: {
+      optimizer: {
+        client: {
+          enabled: true,
+          include: [
+            "lucide-react",
+            "use-sync-external-store/shim/index.js",
+            "use-sync-external-store/shim/with-selector.js",
           ],
         },
-        test: {
-          name: "preact",
-          env: { TAVREN_CARD_RUNTIME: "preact" },
-          include: ["src/features/quick-capture/**/*.test.{ts,tsx}"],
-          server: { deps: { inline: [/@testing-library\/react/, /lucide-react/] } },
-        },
       },
-    ],
+    },
   },
 });

@@ -5,19 +5,11 @@ import type { RouteEntry } from "../src/app/route-table.ts";
 import { chunkFileName, entryFileNamer } from "./chunk-names.ts";
 import { documentHead } from "./document-head.ts";
 import { documents } from "./documents.ts";
+import { preactInPlaceOfReact } from "./preact-aliases.ts";
 
 // The bare documents (the quick-capture card) are built apart from the shell's: a floating
 // window opens on every shortcut press and loads its document anew each time, so what it loads
-// is kept to what the card draws. Their views are written against React's API and run on
-// Preact's compatible one, a tenth of React's size; nothing is shared with the shell's build,
-// which keeps React.
-export const preactInPlaceOfReact = [
-  { find: /^react$/, replacement: "preact/compat" },
-  { find: /^react-dom$/, replacement: "preact/compat" },
-  { find: /^react-dom\/client$/, replacement: "/src/entries/preact-client.ts" },
-  { find: /^react\/jsx-runtime$/, replacement: "preact/jsx-runtime" },
-  { find: /^react\/jsx-dev-runtime$/, replacement: "preact/jsx-dev-runtime" },
-];
+// is kept to what the card draws. Nothing is shared with the shell's build.
 
 /** The build of the bare documents of `routes`, into `outDir` beside the shell's documents. */
 export function bareConfig(

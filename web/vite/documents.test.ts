@@ -1,4 +1,5 @@
 // @vitest-environment node
+import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { build, type Rolldown, type UserConfig } from "vite";
 import { describe, expect, it } from "vitest";
@@ -46,6 +47,10 @@ const fontsOf = (html: string) =>
 
 // React looks for its developer tools under this name; Preact does not.
 const reactMark = "__REACT_DEVTOOLS_GLOBAL_HOOK__";
+const reactDomBuild = new URL(
+  "../node_modules/react-dom/cjs/react-dom-client.production.js",
+  import.meta.url,
+);
 
 describe("the documents made from the route table", () => {
   it("give a route added to the table its document, with its title and its layout's code", async () => {
@@ -76,14 +81,15 @@ describe("the documents made from the route table", () => {
     const inside = files.get("inside.html")!;
     expect(scriptsOf(extra)).toContainEqual(expect.stringMatching(/^assets\/bare-[\w-]+\.js$/));
     expect(scriptsOf(inside)).toContainEqual(expect.stringMatching(/^assets\/shell-[\w-]+\.js$/));
-    // What the bare document loads holds none of the header's code, nor React, and only the
-    // font the card sets its text in; the shell's has all of them.
+    // What the bare document loads holds none of the header's code and only the font the card
+    // sets its text in; the shell's has all of them. Neither holds React: both run on Preact.
     const code = (html: string) =>
       [...scriptsOf(html), ...preloadsOf(html)].map((file) => files.get(file)!);
     expect(code(extra).some((chunk) => chunk.includes("Toggle theme"))).toBe(false);
     expect(code(inside).some((chunk) => chunk.includes("Toggle theme"))).toBe(true);
+    expect(readFileSync(reactDomBuild, "utf8")).toContain(reactMark);
     expect(code(extra).some((chunk) => chunk.includes(reactMark))).toBe(false);
-    expect(code(inside).some((chunk) => chunk.includes(reactMark))).toBe(true);
+    expect(code(inside).some((chunk) => chunk.includes(reactMark))).toBe(false);
     expect(fontsOf(extra)).toEqual(["geist-mono"]);
     expect(fontsOf(inside).sort()).toEqual(["geist", "geist-mono"]);
 

@@ -1,6 +1,6 @@
 // The entry of the bare documents (floating windows): the route's view alone, with no title
-// bar, no header, no router and none of their code. Built with a lighter framework than the
-// shell's (vite/bare-build.ts), so it only uses what both provide.
+// bar, no header, no router and none of their code, in a build of its own
+// (vite/bare-build.ts).
 import "../styles/bare.css";
 import { StrictMode, type ComponentType } from "react";
 import { createRoot } from "react-dom/client";

@@ -1,4 +1,4 @@
-// What the bare build (vite/bare-build.ts) gives its views for "react-dom/client": Preact's
+// What the build (vite/preact-aliases.ts) gives the views for "react-dom/client": Preact's
 // roots, with effects run the way React runs them, in a task of their own right after the one
 // that rendered, rather than at the next animation frame. A window that has not been drawn yet
 // gets no frames, and effects that wait for one would hold up its first measurements and focus.

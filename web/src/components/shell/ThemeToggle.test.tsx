@@ -1,5 +1,5 @@
 import { act, render, screen } from "@testing-library/react";
-import { renderToString } from "react-dom/server";
+import { createRoot } from "react-dom/client";
 import { describe, expect, it, vi } from "vitest";
 import { ThemeToggle } from "./ThemeToggle";
 import { setHostBridge } from "../../host";
@@ -71,12 +71,18 @@ describe("ThemeProvider", () => {
   it("draws first as dark and not mounted, with an empty toggle box", () => {
     window.localStorage.setItem("theme", "light");
     stubSystemScheme("light");
-    const html = renderToString(
+    // A root draws at once and runs its effects in a later task (src/entries/preact-client.ts):
+    // what it holds right after drawing is what the first frame shows.
+    const box = document.createElement("div");
+    const root = createRoot(box);
+    root.render(
       <ThemeProvider>
         <ThemeProbe />
         <ThemeToggle />
       </ThemeProvider>,
     );
+    const html = box.innerHTML;
+    root.unmount();
     expect(html).toContain("not mounted");
     expect(html).not.toContain("<svg");
     expect(window.localStorage.getItem("theme")).toBe("light");

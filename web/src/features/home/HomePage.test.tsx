@@ -132,7 +132,7 @@ describe("the question box", () => {
     const ask = screen.getByRole("button", { name: "Ask" });
     expect(ask).toBeDisabled();
 
-    fireEvent.change(questionBox(), { target: { value: "  where was I?" } });
+    fireEvent.input(questionBox(), { target: { value: "  where was I?" } });
     expect(ask).toBeEnabled();
     fireEvent.submit(questionBox().form!);
     expect(console.log).toHaveBeenCalledWith("LLM Query:", "  where was I?");
@@ -149,9 +149,9 @@ describe("the question box", () => {
     );
     expect(questionBox()).toHaveValue("  where was I?");
 
-    fireEvent.change(questionBox(), { target: { value: "  where was I" } });
+    fireEvent.input(questionBox(), { target: { value: "  where was I" } });
     expect(section("Response")).toBeInTheDocument();
-    fireEvent.change(questionBox(), { target: { value: "" } });
+    fireEvent.input(questionBox(), { target: { value: "" } });
     expect(screen.queryByRole("region", { name: "Response" })).toBeNull();
     expect(screen.getByText("First highlight")).toBeInTheDocument();
     expect(calls).toHaveBeenCalledTimes(2);
@@ -162,7 +162,7 @@ describe("the question box", () => {
     vi.spyOn(console, "log").mockImplementation(() => {});
     const errors = vi.spyOn(console, "error");
     vi.useFakeTimers();
-    fireEvent.change(questionBox(), { target: { value: "why?" } });
+    fireEvent.input(questionBox(), { target: { value: "why?" } });
     fireEvent.submit(questionBox().form!);
     view.unmount();
     expect(vi.getTimerCount()).toBe(0);

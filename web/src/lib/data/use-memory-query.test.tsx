@@ -39,7 +39,9 @@ describe("useMemoryQuery", () => {
     await waitFor(() => expect(held).toHaveLength(1));
     expect(fake.urls()).toEqual(["http://127.0.0.1:8000/episodes/ep-1"]);
     await act(async () => held[0]!.answer({ episode_id: "ep-1" }));
-    expect(result.current).toMatchObject({ status: "success", data: { episode_id: "ep-1" } });
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ status: "success", data: { episode_id: "ep-1" } }),
+    );
   });
 
   it("aborts a superseded load and never shows its late answer under the new key", async () => {
@@ -50,7 +52,7 @@ describe("useMemoryQuery", () => {
     );
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer({ episode_id: "ep-1" }));
-    expect(result.current.data).toEqual({ episode_id: "ep-1" });
+    await waitFor(() => expect(result.current.data).toEqual({ episode_id: "ep-1" }));
 
     rerender({ id: "ep-2" });
     // The render that changes the key no longer shows ep-1.
@@ -61,7 +63,9 @@ describe("useMemoryQuery", () => {
 
     await act(async () => held[2]!.answer({ episode_id: "ep-3" }));
     await act(async () => held[1]!.answer({ episode_id: "ep-2" }));
-    expect(result.current).toMatchObject({ status: "success", data: { episode_id: "ep-3" } });
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ status: "success", data: { episode_id: "ep-3" } }),
+    );
     expect(errors).not.toHaveBeenCalled();
   });
 
@@ -122,7 +126,7 @@ describe("useMemoryQuery", () => {
     );
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer({ detail: [{ msg: "Snapshot not found" }] }, 404));
-    expect(result.current.status).toBe("error");
+    await waitFor(() => expect(result.current.status).toBe("error"));
     expect(result.current.error).toEqual(new Error("Snapshot not found"));
     expect(errors).toHaveBeenCalledWith(
       "Failed to load detail view data:",
@@ -133,7 +137,9 @@ describe("useMemoryQuery", () => {
     expect(result.current.status).toBe("loading");
     await waitFor(() => expect(held).toHaveLength(2));
     await act(async () => held[1]!.answer({ snapshot_id: "s" }));
-    expect(result.current).toMatchObject({ status: "success", data: { snapshot_id: "s" } });
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ status: "success", data: { snapshot_id: "s" } }),
+    );
   });
 
   it("loads nothing while disabled, and loads once enabled", async () => {
@@ -172,7 +178,7 @@ describe("useMemoryRequest", () => {
 
     await act(async () => held[1]!.answer({ results: ["b"] }));
     expect(await second).toEqual({ status: "success", data: { results: ["b"] } });
-    expect(result.current.data).toEqual({ results: ["b"] });
+    await waitFor(() => expect(result.current.data).toEqual({ results: ["b"] }));
 
     act(() => result.current.reset());
     expect(result.current).toMatchObject({ status: "idle", data: undefined });

@@ -57,12 +57,13 @@ describe("SearchBar", () => {
     ]);
 
     await act(async () => held[0]!.answer(jsonAnswer({ results: [{ snapshot_id: "s1" }] })));
+    // The answer is read, and the focus given back, in tasks after the one that answered.
+    await waitFor(() => expect(input()).toHaveFocus());
     expect(onResults).toHaveBeenCalledExactlyOnceWith(
       [expect.objectContaining({ snapshot_id: "s1" })],
       "  spaced  ",
     );
     expect(input()).toBeEnabled();
-    expect(input()).toHaveFocus();
     expect(logged(logs)).toEqual(
       expect.arrayContaining([
         "🔍 Starting search for:",
@@ -80,7 +81,7 @@ describe("SearchBar", () => {
     await userEvent.type(input(), "anything{Enter}");
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer(jsonAnswer({ detail: [{ msg: "Index busy" }] }, 503)));
-    expect(onResults).toHaveBeenCalledExactlyOnceWith([], "anything");
+    await waitFor(() => expect(onResults).toHaveBeenCalledExactlyOnceWith([], "anything"));
     expect(errors).toHaveBeenCalledWith("❌ Search failed:", new Error("Index busy"));
   });
 
@@ -122,7 +123,7 @@ describe("SearchBar", () => {
     await userEvent.click(send());
     await waitFor(() => expect(held).toHaveLength(1));
     await act(async () => held[0]!.answer(jsonAnswer({ results: [] })));
-    expect(onResults).toHaveBeenCalledWith([], "x");
+    await waitFor(() => expect(onResults).toHaveBeenCalledWith([], "x"));
     expect(logs).toHaveBeenCalledWith("📊 Snapshots received:", 0);
   });
 });

@@ -32,6 +32,13 @@ export function UploadPlaceholder({ uploading, update, remove }: UploadPlacehold
     update(src ? { src, uploading: false } : { uploading: false });
   };
 
+  // While the chosen picture is read the block is inert to keys as it is to the pointer: the
+  // window comes back to the focused block before the read has ended, and a key that reaches it
+  // then (the one that closed the file dialog, repeated or held) would open a second dialog.
+  const choose = () => {
+    if (!uploading) input.current?.click();
+  };
+
   const onDragOver = (event: DragEvent) => {
     event.preventDefault();
     event.stopPropagation();
@@ -51,12 +58,12 @@ export function UploadPlaceholder({ uploading, update, remove }: UploadPlacehold
       aria-label="Choose a picture"
       contentEditable={false}
       aria-busy={uploading}
-      onClick={() => input.current?.click()}
+      onClick={choose}
       onKeyDown={(event) => {
         if (event.key !== "Enter" && event.key !== " ") return;
         event.preventDefault();
         event.stopPropagation();
-        input.current?.click();
+        choose();
       }}
       onDragOver={onDragOver}
       onDragEnter={onDragOver}

@@ -5,21 +5,30 @@ const shownWidth = 640;
 const shownHeight = 400;
 
 /**
- * Draws the screenshot at `imagePath` once, off screen, at the size the detail view shows it,
- * so that the first detail opened finds the engine ready for it: the picture decoded, and
- * whatever it takes to draw one at that scale (a demo screenshot's text at its sizes) made
- * already. For a moment the page expects to be opened next, when nothing else is going on.
+ * Draws the screenshot at `imagePath` once, unseen, at the size the detail view shows it, so
+ * that the first detail opened finds the engine ready for it: the picture decoded and laid out
+ * at that size, which took the first detail's frame 100 ms and more otherwise. Only a picture
+ * the page itself paints counts (an off-screen canvas or a transparent one does not), so it is
+ * painted for two frames behind the page, under a cover of the page's own background: the
+ * window looks the same throughout. For a moment the page expects to be opened next, when
+ * nothing else is going on.
  */
 export function warmDetailPicture(imagePath: string): void {
   const picture = new Image();
+  picture.alt = "";
   picture.decoding = "async";
   picture.onload = () => {
     const scale = Math.min(shownWidth / picture.naturalWidth, shownHeight / picture.naturalHeight);
     if (!Number.isFinite(scale) || scale <= 0) return;
-    const canvas = document.createElement("canvas");
-    canvas.width = Math.max(1, Math.round(picture.naturalWidth * scale));
-    canvas.height = Math.max(1, Math.round(picture.naturalHeight * scale));
-    canvas.getContext("2d")?.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    const stage = document.createElement("div");
+    stage.setAttribute("aria-hidden", "true");
+    stage.style.cssText = "position:fixed;left:0;top:0;z-index:-1;pointer-events:none";
+    picture.style.cssText = `display:block;width:${Math.round(picture.naturalWidth * scale)}px;height:${Math.round(picture.naturalHeight * scale)}px;opacity:0.01`;
+    const cover = document.createElement("div");
+    cover.style.cssText = "position:absolute;inset:0;background:var(--color-background)";
+    stage.append(picture, cover);
+    document.body.append(stage);
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => stage.remove(), 0)));
   };
   picture.src = memoryApi.getImageUrl({ filename: imageFileName(imagePath) });
 }

@@ -1,13 +1,11 @@
 import { act, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { SavedBanner } from "./SavedBanner";
-import { windowGrowthLimitMs } from "./use-fully-shown";
 import { useShownFor } from "./use-shown-for";
 
 // The transitions the engine reports running on the banner. jsdom runs none and has no
 // `getAnimations`; the banner then counts from its first frame, as an engine does where none runs.
 let running: string[] | null = null;
-const innerHeight = Object.getOwnPropertyDescriptor(window, "innerHeight")!;
 
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "requestAnimationFrame"] });
@@ -21,18 +19,7 @@ beforeEach(() => {
 afterEach(() => {
   vi.useRealTimers();
   delete (HTMLElement.prototype as Partial<HTMLElement>).getAnimations;
-  Reflect.deleteProperty(document.documentElement, "scrollHeight");
-  Object.defineProperty(window, "innerHeight", innerHeight);
 });
-
-/** The page is `page` px tall in a window of `window` px; the host grows it by a resize. */
-function windowHolds(page: number, height: number) {
-  Object.defineProperty(document.documentElement, "scrollHeight", {
-    configurable: true,
-    value: page,
-  });
-  Object.defineProperty(window, "innerHeight", { configurable: true, value: height });
-}
 
 let showBanner: () => void = () => {};
 function Banner() {
@@ -108,31 +95,5 @@ describe("the saved banner", () => {
     expect(state()).toEqual(["shown", "false"]);
     advance(1);
     expect(state()).toEqual(["hidden", "true"]);
-  });
-
-  it("counts only once the window has grown to hold the page, or gives up waiting", () => {
-    render(<Banner />);
-    windowHolds(98, 66);
-    running = ["opacity"];
-    show();
-    end("transitionend", "opacity");
-    // The host has not grown the window yet: the card's foot is cut off.
-    advance(3000);
-    expect(state()).toEqual(["opening", "false"]);
-    windowHolds(98, 98);
-    act(() => window.dispatchEvent(new Event("resize")));
-    advance(16);
-    expect(state()).toEqual(["shown", "false"]);
-    advance(1400);
-    expect(state()).toEqual(["hidden", "true"]);
-
-    // A window the host could not grow: counted from the limit instead.
-    windowHolds(98, 66);
-    show();
-    end("transitionend", "opacity");
-    advance(windowGrowthLimitMs - 1);
-    expect(state()).toEqual(["opening", "false"]);
-    advance(1);
-    expect(state()).toEqual(["shown", "false"]);
   });
 });

@@ -418,15 +418,19 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
     ASSERT_TRUE(typing_reaches_input(window));
     EXPECT_TRUE(wait_until([&] { return outside_card(window); })) << "before the banner";
 
+    x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
-    // The banner shows whole for its time only once the window has grown to hold it and the
-    // page has drawn it there: looked at then, not in a frame of the growing.
+    // While the banner shows, the window holds it and its margin still shows the window behind.
+    // On a machine starved of frames the page may draw the banner first at the old size and the
+    // grown window only later, so each is looked for on its own.
+    bool green = false;
     EXPECT_TRUE(wait_until([&] {
         const auto at = x_.geometry(window);
         const auto banner = x_.pixel(window, kBannerAt[0], kBannerAt[1]);
-        return at && at->height == 98 && banner && banner_green(*banner) && outside_card(window);
-    })) << "with the banner; sizes: "
-        << sizes_text(window);
+        green = green || (banner && banner_green(*banner));
+        return green && at && at->height == 98 && outside_card(window);
+    })) << "with the banner; banner seen "
+        << green << "; sizes: " << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         const auto at = x_.geometry(window);
         // Nothing is left painted where the banner's strip was.

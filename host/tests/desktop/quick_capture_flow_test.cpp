@@ -390,7 +390,9 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
     // The other application's window lies behind the card and is one plain colour.
     const auto behind = x_.pixel(other_window_, 10, 10);
     ASSERT_TRUE(behind);
-    // In window coordinates: the margin, and just outside the rounded corners.
+    // In window coordinates: the margin, and just outside the rounded corners. The last point
+    // that showed something else, for a failure to name.
+    std::string stray;
     const auto outside_card = [&](::Window window) {
         const auto at = x_.geometry(window);
         if (!at)
@@ -401,8 +403,14 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
                                    {8, at->height - 9},
                                    {at->width - 9, at->height - 9},
                                    {at->width / 2, at->height - 3}}) {
-            if (x_.pixel(root, at->x + x, at->y + y) != behind)
+            const auto seen = x_.pixel(root, at->x + x, at->y + y);
+            if (seen != behind) {
+                stray = std::to_string(x) + "," + std::to_string(y) + " of " + describe(at) +
+                        " showed " +
+                        (seen ? std::to_string(*seen & 0xffffff) : std::string("nothing")) +
+                        ", not " + std::to_string(behind.value_or(0) & 0xffffff);
                 return false;
+            }
         }
         return true;
     };
@@ -416,7 +424,7 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
     const ::Window window = wait_for_quick_capture();
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(typing_reaches_input(window));
-    EXPECT_TRUE(wait_until([&] { return outside_card(window); })) << "before the banner";
+    EXPECT_TRUE(wait_until([&] { return outside_card(window); })) << "before the banner; " << stray;
 
     x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
@@ -430,13 +438,14 @@ TEST_F(QuickCaptureFlow, WithoutACompositorOnlyTheCardShowsAndTakesPresses) {
         green = green || (banner && banner_green(*banner));
         return green && at && at->height == 98 && outside_card(window);
     })) << "with the banner; banner seen "
-        << green << "; sizes: " << sizes_text(window);
+        << green << "; " << stray << "; sizes: " << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         const auto at = x_.geometry(window);
         // Nothing is left painted where the banner's strip was.
         return at && at->height == 66 && outside_card(window) &&
                x_.pixel(root, at->x + 210, at->y + 80) == behind;
-    })) << "after the banner";
+    })) << "after the banner; "
+        << stray;
 
     // A press in the margin, just outside the card's corner.
     const auto at = x_.geometry(window);

@@ -457,15 +457,12 @@ void XSession::take_events() {
 }
 
 std::optional<std::size_t> XSession::pixels(::Window window, Geometry area) {
-    auto image = grab(display_, window, area);
-    if (!image)
+    const auto shot = picture(window, area);
+    if (!shot)
         return std::nullopt;
     std::size_t digest = 1469598103934665603ull;
-    for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            digest = (digest ^ XGetPixel(image.get(), x, y)) * 1099511628211ull;
-        }
-    }
+    for (const auto value : shot->values)
+        digest = (digest ^ value) * 1099511628211ull;
     return digest;
 }
 

@@ -13,12 +13,14 @@ constexpr const char* outline_key = "tavren-outline";
 constexpr const char* face_key = "tavren-outline-face";
 constexpr const char* asked_key = "tavren-outline-asked";
 
+using Region = std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>>;
+
 // The rounded rectangle as whole pixels: a pixel belongs to it when its centre does, so the
 // anti-aliased rim that would blacken is left out rather than kept.
-cairo_region_t* rounded_region(int width, int height, const RoundedInset& outline) {
+Region rounded_region(int width, int height, const RoundedInset& outline) {
     const int inset = static_cast<int>(std::lround(outline.inset));
     const int w = width - 2 * inset, h = height - 2 * inset;
-    cairo_region_t* region = cairo_region_create();
+    Region region(cairo_region_create());
     if (w <= 0 || h <= 0)
         return region;
     const double r = std::clamp(outline.radius, 0.0, std::min(w, h) / 2.0);
@@ -33,7 +35,7 @@ cairo_region_t* rounded_region(int width, int height, const RoundedInset& outlin
         }
         const cairo_rectangle_int_t span{inset + cut, inset + row, w - 2 * cut, 1};
         if (span.width > 0)
-            cairo_region_union_rectangle(region, &span);
+            cairo_region_union_rectangle(region.get(), &span);
     }
     return region;
 }
@@ -51,8 +53,7 @@ void shape_to(GtkWidget* window, int width, int height) {
         gtk_widget_input_shape_combine_region(window, nullptr);
         return;
     }
-    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(
-        rounded_region(width, height, *outline));
+    const Region region = rounded_region(width, height, *outline);
     gtk_widget_shape_combine_region(window, region.get());
     gtk_widget_input_shape_combine_region(window, region.get());
 }
@@ -80,8 +81,8 @@ gboolean paint_face(GtkWidget* window, cairo_t* cr, gpointer) {
     if (outline == nullptr || face == nullptr ||
         gdk_screen_is_composited(gtk_widget_get_screen(window)))
         return FALSE;
-    const std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>> region(rounded_region(
-        gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window), *outline));
+    const Region region = rounded_region(gtk_widget_get_allocated_width(window),
+                                         gtk_widget_get_allocated_height(window), *outline);
     gdk_cairo_region(cr, region.get());
     cairo_set_source_rgb(cr, face->red / 255.0, face->green / 255.0, face->blue / 255.0);
     cairo_fill(cr);

@@ -4,6 +4,9 @@ import { imageFileName, memoryApi } from "../../client";
 const shownWidth = 640;
 const shownHeight = 400;
 
+// Once is enough: home shows the same newest moment on each visit.
+const warmed = new Set<string>();
+
 /**
  * Draws the screenshot at `imagePath` once, unseen, at the size the detail view shows it, so
  * that the first detail opened finds the engine ready for it: the picture decoded and laid out
@@ -14,6 +17,8 @@ const shownHeight = 400;
  * nothing else is going on.
  */
 export function warmDetailPicture(imagePath: string): void {
+  if (warmed.has(imagePath)) return;
+  warmed.add(imagePath);
   const picture = new Image();
   picture.alt = "";
   picture.decoding = "async";

@@ -1,6 +1,6 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
-import { testLimitMs, waitLimitMs } from "./tests/limits";
+import { testLimitMs, waitLimitMs } from "./tests/limits.ts";
 import { preactInPlaceOfReact } from "./vite/preact-aliases.ts";
 
 // Unit tests of the page code in jsdom; they sit beside what they test. Every document ships on

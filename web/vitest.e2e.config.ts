@@ -1,5 +1,5 @@
 import { defineConfig } from "vitest/config";
-import { testLimitMs, waitLimitMs } from "./tests/limits";
+import { testLimitMs, waitLimitMs } from "./tests/limits.ts";
 
 // Page flows in Debian's chromium against the built pages (see e2e/support).
 export default defineConfig({

@@ -203,8 +203,14 @@ describe("TimelinePage", () => {
       // The last week is assumed then: the widest window runs from the results to now.
       "a failed user info still lets it zoom out from the results to now",
       jsonAnswer({}, 500, "Internal Server Error"),
-      () =>
-        `Window: ${windowText((Date.now() - Date.parse(goalHits[0]!.timestamp)) / AUTO_START_ZOOM)}`,
+      // The page reads the clock between the render and the look, so either end may show.
+      (rendered: number) =>
+        new RegExp(
+          [rendered, Date.now()]
+            .map((now) => (now - Date.parse(goalHits[0]!.timestamp)) / AUTO_START_ZOOM)
+            .map((shown) => `Window: ${windowText(shown)}`.replaceAll(".", "\\."))
+            .join("|"),
+        ),
       ["Failed to load user info:"],
     ],
   ])("%s", async (_, me, zoomedOut, logged) => {
@@ -213,13 +219,14 @@ describe("TimelinePage", () => {
       callback(0);
       return 1;
     });
+    const rendered = Date.now();
     render(<TimelinePage />);
     await viewMemories("Learning / Education");
     await waitFor(() => expect(windowLine()).toMatch(/3 of 3/));
     const area = screen.getByRole("listbox").closest(".flex-1")!;
     const turn = new WheelEvent("wheel", { deltaY: 100_000, clientX: 500, cancelable: true });
     act(() => void area.dispatchEvent(turn));
-    expect(windowLine()).toMatch(typeof zoomedOut === "function" ? zoomedOut() : zoomedOut);
+    expect(windowLine()).toMatch(typeof zoomedOut === "function" ? zoomedOut(rendered) : zoomedOut);
     expect(
       errors.map((args) => args[0]).filter((text) => text === "Failed to load user info:"),
     ).toEqual(logged);

@@ -5,7 +5,8 @@
 tavren_embed("${generated_dir}/probe_site.cpp" probe_site
              INPUTS "${CMAKE_CURRENT_LIST_DIR}/probe/site"
              DEPENDS "${CMAKE_CURRENT_LIST_DIR}/probe/site/index.html"
-                     "${CMAKE_CURRENT_LIST_DIR}/probe/site/frame.html")
+                     "${CMAKE_CURRENT_LIST_DIR}/probe/site/frame.html"
+                     "${CMAKE_CURRENT_LIST_DIR}/probe/site/quick-capture.html")
 add_executable(tavren-probe "${CMAKE_CURRENT_LIST_DIR}/probe/main.cpp"
                             "${generated_dir}/probe_site.cpp" "${generated_dir}/host_resources.cpp")
 target_link_libraries(tavren-probe PRIVATE tavren_platform_gtk tavren_core cpp-httplib)
@@ -26,7 +27,8 @@ foreach(case
     DragRegionsMoveTheWindow
     PageDialogsAreTheProgramsOwn
     APageOfAnotherOriginGetsNoAnswer
-    OnlyTheMainFrameHoldsADocument)
+    OnlyTheMainFrameHoldsADocument
+    ALateCallOfTheCardsReplacedPageLeavesTheShownCardAlone)
   tavren_add_desktop_test(host.desktop.Foundation.${case} tavren_foundation_desktop_tests
                           Desktop.${case})
 endforeach()

@@ -237,5 +237,31 @@ TEST_F(Desktop, OnlyTheMainFrameHoldsADocument) {
     EXPECT_FALSE(contains(out, "a foreign sub-frame ran")) << out;
 }
 
+// The card's page in a web process too busy to send its call made on losing the focus as the
+// window hid (the probe's card page holds it 3 s) until the next press has shown the window
+// again. That call comes from the page the window has replaced since: it leaves the card shown.
+TEST_F(Desktop, ALateCallOfTheCardsReplacedPageLeavesTheShownCardAlone) {
+    ASSERT_NE(start(probe_binary(), "Tavren", "probe"), 0u);
+    ASSERT_TRUE(printed("ready")) << child_->out() << child_->err();
+    const auto cards = [&] { return x_.find("com.tavren.app", ""); };
+    const auto press = [&](const char* x) {
+        return xdotool({"mousemove", "--sync", x, "400"}) && xdotool({"key", "super+alt+n"});
+    };
+    ASSERT_TRUE(press("600"));
+    ASSERT_TRUE(wait_until([&] { return cards().size() == 1; })) << child_->err();
+    const ::Window card = cards().front();
+    ASSERT_TRUE(printed("Capturing memory: card page 1")) << child_->out();
+    ASSERT_TRUE(wait_until([&] { return x_.active() == card; }));
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(wait_until([&] { return cards().empty(); }));
+    ASSERT_TRUE(press("700"));
+    ASSERT_TRUE(wait_until([&] { return cards().size() == 1; }));
+    // The fresh page loads only once the old one has sent its late call, which the host has
+    // taken by the time it prints the fresh page's line.
+    ASSERT_TRUE(printed("Capturing memory: card page 2")) << child_->out();
+    EXPECT_EQ(cards(), std::vector<::Window>{card});
+}
+
 }  // namespace
 }  // namespace tavren::desktop

@@ -100,6 +100,7 @@ class GtkWindowImpl final : public Window {
         return nullptr;  // pages never open windows of their own
     }
     static gboolean on_button(GtkWidget*, GdkEventButton* event, gpointer self);
+    static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
     static void on_destroy(GtkWidget*, gpointer self);
 
     GtkShell& shell_;
@@ -118,6 +119,10 @@ class GtkWindowImpl final : public Window {
         guint32 time;
     };
     std::optional<Press> held_press_;
+    // Set from hide() until the fresh page it loads takes over: what arrives meanwhile comes
+    // from the page being replaced (a call it made on losing the focus as the window hid, which
+    // a busy web process may send after the window is shown again) and is not carried out.
+    bool replacing_page_ = false;
 };
 
 class GtkShell final : public Shell {
@@ -229,6 +234,7 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     use_own_script_dialogs(view_, shell_.config().product_name);
     connect(view_, "button-press-event", +on_button, this);
     connect(view_, "button-release-event", +on_button, this);
+    connect(view_, "load-changed", +on_load_changed, this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
     // A window the user cannot resize is pinned by equal minimum and maximum hints rather than
@@ -294,6 +300,7 @@ Result GtkWindowImpl::hide() {
     held_press_.reset();
     gtk_widget_hide(window_);
     // Loaded while nobody sees it, so the next show() finds a page that has never been used.
+    replacing_page_ = true;
     load_page();
     return {};
 }
@@ -384,9 +391,20 @@ gboolean GtkWindowImpl::on_button(GtkWidget*, GdkEventButton* event, gpointer se
     return FALSE;  // the page sees every press and release as usual
 }
 
+void GtkWindowImpl::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    // Committed: the fresh page is the one that calls from now on. Finished without a commit:
+    // the load failed, and no page of the old load is left to call.
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+        static_cast<GtkWindowImpl*>(self)->replacing_page_ = false;
+}
+
 gboolean GtkWindowImpl::on_message(WebKitUserContentManager*, JSCValue* message,
                                    WebKitScriptMessageReply* reply, gpointer self) {
     auto& window = *static_cast<GtkWindowImpl*>(self);
+    if (window.replacing_page_) {
+        webkit_script_message_reply_return_error_message(reply, "This page has been replaced");
+        return TRUE;
+    }
     BridgeCall call{.origin = origin_of(webkit_web_view_get_uri(window.view_)),
                     .window_label = window.properties_.label};
     if (jsc_value_is_string(message)) {

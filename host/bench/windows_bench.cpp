@@ -21,6 +21,10 @@
 // reading, the card's open/close cycles and the number of off/on pairs while the user works;
 // TAVREN_BENCH_ONLY=detail runs only the detail opens of the work runs (off and on, in pairs
 // A B B A, TAVREN_BENCH_WORK_PAIRS of them, after one run not counted), a few minutes in all;
+// TAVREN_BENCH_ONLY=start only the start-up and idle memory figures (the same pairs, no card
+// and no peer or work runs), TAVREN_BENCH_ONLY=card those and the card's (no peer or work
+// runs); TAVREN_BENCH_START_TRACE prints each bench host start's page
+// moments (document, paints, fetches, marks) on the bench's clock;
 // TAVREN_BENCH_HOST, TAVREN_BENCH_FLOOR and TAVREN_BENCH_DIST point at other builds of the
 // programs and pages (to compare a build kept aside with the current one).
 #include <X11/Xutil.h>
@@ -35,6 +39,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -279,8 +284,44 @@ struct Bench {
             if (!wait_until([&] { return !stamps(child.out(), "home_drawn").empty(); }, 30s))
                 fail(p.name + ": the home page was never drawn", child);
             result.home_drawn = (stamps(child.out(), "home_drawn").front() - started) / 1e6;
+            if (std::getenv("TAVREN_BENCH_START_TRACE") != nullptr)
+                trace_start(p, child.out(), result);
         }
         return owned;
+    }
+
+    // Where a start-up's time went, for a person profiling it: the page's own moments (its
+    // document, paints, fetches and performance marks) on the bench's clock, ms since the
+    // program started, beside what the screen showed. The page's clock is set against the
+    // bench's by the moment it told the home page drawn.
+    static void trace_start(const Program& p, const std::string& out, const Run& result) {
+        const auto now = values(out, "page_now_us"), marks = values(out, "start_marks");
+        if (now.empty() || marks.empty())
+            return;
+        const double offset = *result.home_drawn - std::stod(now.front()) / 1000.0;
+        std::fprintf(stderr,
+                     "start trace, %s: first paint %.1f ms, list on screen %s ms, home drawn "
+                     "(page) %.1f ms; page's navigation began at %.1f ms\n",
+                     p.name.c_str(), result.first_paint,
+                     result.list_on_screen ? std::to_string(*result.list_on_screen).c_str() : "-",
+                     *result.home_drawn, offset);
+        std::istringstream items(marks.front());
+        for (std::string item; std::getline(items, item, ',');) {
+            // "\"name@ms\"", the name holding "->ms" for a fetch's answer.
+            item.erase(std::remove(item.begin(), item.end(), '"'), item.end());
+            const auto at = item.rfind('@');
+            if (at == std::string::npos)
+                continue;
+            std::string name = item.substr(0, at);
+            if (const auto answered = name.rfind("->"); answered != std::string::npos) {
+                char end[32];
+                std::snprintf(end, sizeof end, "-> %.1f",
+                              std::stod(name.substr(answered + 2)) + offset);
+                name = name.substr(0, answered) + " " + end;
+            }
+            std::fprintf(stderr, "  %8.1f  %s\n", std::stod(item.substr(at + 1)) + offset,
+                         name.c_str());
+        }
     }
 
     Run run(const Program& p) {
@@ -291,7 +332,7 @@ struct Bench {
         std::this_thread::sleep_for(std::chrono::seconds(idle_s));
         result.idle = memory_of(child.pid());
         result.web_processes_idle = web_processes(child.pid());
-        if (p.card_title) {
+        if (p.card_title && cycles > 0) {
             for (int i = 0; i < cycles; ++i)
                 result.presses.push_back(press_once(p, child, i));
             std::this_thread::sleep_for(std::chrono::seconds(idle_s));
@@ -414,16 +455,21 @@ int run_bench() {
                          "",
                          true,
                          true};
-    if (const std::string only = path_setting("TAVREN_BENCH_ONLY", ""); !only.empty()) {
-        if (only != "detail") {
-            std::cerr << "windows bench: TAVREN_BENCH_ONLY knows only \"detail\", not \"" << only
-                      << "\"\n";
-            return 2;
-        }
+    const std::string only = path_setting("TAVREN_BENCH_ONLY", "");
+    if (!only.empty() && only != "detail" && only != "start" && only != "card") {
+        std::cerr << "windows bench: TAVREN_BENCH_ONLY knows only \"detail\", \"start\" and "
+                     "\"card\", not \""
+                  << only << "\"\n";
+        return 2;
+    }
+    if (only == "detail") {
         const auto [offs, ons] = work_pairs_of(bench, tavren, work_pairs, WalkSteps::detail_opens);
         print_work_tables(offs, ons, WalkSteps::detail_opens);
         return 0;
     }
+    const bool start_only = only == "start", no_others = start_only || only == "card";
+    if (start_only)
+        bench.cycles = 0;
     // `tavren` itself, without the bench's page script and plug-in: what it costs is what the
     // bench host's figures stand for.
     const Program plain{"tavren-itself",
@@ -453,7 +499,7 @@ int run_bench() {
     const fs::path profile = home.root() / "chromium-profile";
     std::optional<Child> pages;
     std::optional<Program> peer;
-    if (!chromium.empty() && !python.empty()) {
+    if (!no_others && !chromium.empty() && !python.empty()) {
         // The same built pages over loopback HTTP; the service answers that origin too.
         pages.emplace(
             std::vector<std::string>{python, "-m", "http.server", "--bind", "127.0.0.1", "-d",
@@ -487,7 +533,9 @@ int run_bench() {
         std::fprintf(stderr, "windows bench: pair %d of %d done\n", i + 1, pairs);
     }
 
-    const auto [offs, ons] = work_pairs_of(bench, tavren, work_pairs, WalkSteps::all);
+    std::vector<WorkRun> offs, ons;
+    if (!no_others)
+        std::tie(offs, ons) = work_pairs_of(bench, tavren, work_pairs, WalkSteps::all);
 
     const Figures our = Figures::of(ours), bare = Figures::of(floors), itself = Figures::of(plains),
                   peer_figures = Figures::of(peers);
@@ -506,6 +554,14 @@ int run_bench() {
     row("start -> home page drawn, page's moment", our.home, bare.paint, "ms", " aim <= 1.4x");
     row("start -> list on screen (floor: first paint)", our.list, bare.paint, "ms", " aim <= 1.4x");
     row("  tavren itself", itself.list, bare.paint, "ms", " aim <= 1.4x");
+    if (start_only) {
+        row("PSS, all processes, main window idle", our.pss, bare.pss, "MiB", " aim <= floor + 40");
+        row("  tavren itself", itself.pss, bare.pss, "MiB", " aim <= floor + 40");
+        row("USS, main window idle", our.uss, bare.uss, "MiB");
+        std::printf("(PSS difference to the floor: %+.1f MiB idle (tavren itself %+.1f))\n",
+                    our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median());
+        return 0;
+    }
     row("first press -> card painted", our.first_drawn, bare.first_drawn, "ms");
     row("first press -> page's first script", our.first_started, bare.first_started, "ms");
     row("first press -> caret on screen", our.first_caret, bare.first_caret, "ms");
@@ -533,7 +589,8 @@ int run_bench() {
         our.pss.median() - bare.pss.median(), itself.pss.median() - bare.pss.median(),
         our.pss_after_cycles.median() - bare.pss_after_cycles.median(),
         our.uss.median() - bare.uss.median());
-    print_work_tables(offs, ons);
+    if (!no_others)
+        print_work_tables(offs, ons);
     return 0;
 }
 

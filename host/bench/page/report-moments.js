@@ -54,6 +54,38 @@
   document.addEventListener("focusin", reportFocus, true);
   window.addEventListener("focus", reportFocus, true);
 
+  // Where start-up went, by the page's clock (ms since its navigation began): the document's
+  // own steps, its paints, every file and answer it fetched (asked at -> answered at) and the
+  // page's performance marks, in order. Read once, when the home page is drawn.
+  const startMarks = () => {
+    const at = (ms) => Math.round(ms * 10) / 10;
+    const marks = [];
+    const navigation = performance.getEntriesByType("navigation")[0];
+    if (navigation) {
+      for (const step of [
+        "responseEnd",
+        "domInteractive",
+        "domContentLoadedEventEnd",
+        "loadEventEnd",
+      ])
+        marks.push({ name: "document:" + step, at: navigation[step] });
+    }
+    for (const paint of performance.getEntriesByType("paint"))
+      marks.push({ name: paint.name, at: paint.startTime });
+    for (const file of performance.getEntriesByType("resource")) {
+      const name = file.name.replace(/^[a-z]+:\/\/[^/]+/, "");
+      marks.push({
+        name: `fetch:${name}->${at(file.responseEnd)}`,
+        at: file.startTime,
+      });
+    }
+    for (const mark of performance.getEntriesByType("mark"))
+      marks.push({ name: mark.name, at: mark.startTime });
+    return marks
+      .sort((a, b) => a.at - b.at)
+      .map((mark) => `${mark.name}@${at(mark.at)}`);
+  };
+
   // Drawn: the "Jump Back In" section is there and nothing in the page region still loads;
   // told once the frame that shows it has been produced.
   let homeReported = false;
@@ -66,7 +98,12 @@
     homeReported = true;
     watch.disconnect();
     requestAnimationFrame(() =>
-      requestAnimationFrame(() => tell("home_drawn")),
+      requestAnimationFrame(() =>
+        tell("home_drawn", {
+          page_now_us: Math.round(1000 * performance.now()),
+          start_marks: startMarks(),
+        }),
+      ),
     );
   });
   document.addEventListener("DOMContentLoaded", () =>

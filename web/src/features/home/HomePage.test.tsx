@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryApi, type RangeQuery, type Snapshot } from "../../client";
@@ -72,6 +72,8 @@ describe("the two loads", () => {
     expect(titles).toEqual(["Newer", "Older"]);
     expect(within(entries[1]!).getByRole("img")).toHaveAttribute("alt", "Older");
     expect(within(entries[0]!).queryByRole("img")).toBeNull();
+    // Asked for once the entries are drawn.
+    await waitFor(() => expect(within(entries[1]!).getByRole("img")).toHaveAttribute("src"));
     // A picture the service no longer gives leaves a quiet box of the same size.
     fireEvent.error(within(entries[1]!).getByRole("img"));
     const placeholder = within(entries[1]!).getByRole("img", { name: "Older" });

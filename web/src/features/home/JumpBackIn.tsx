@@ -1,4 +1,5 @@
 import type { Snapshot } from "../../client";
+import { useAfterDrawn } from "../../lib/hooks/useAfterDrawn";
 import { HomeSection } from "./HomeSection";
 import { JumpBackInEntry } from "./JumpBackInEntry";
 import { LoadingIndicator } from "./LoadingIndicator";
@@ -10,6 +11,10 @@ export interface JumpBackInProps {
 }
 
 export function JumpBackIn({ recent, loading, onOpen }: JumpBackInProps) {
+  // The thumbnails are asked for once the entries are on screen: decoding the service's
+  // screenshots holds the page's thread long enough to keep the whole list off the screen
+  // until they are done. Their boxes hold the place meanwhile, so nothing moves.
+  const picturesAsked = useAfterDrawn(!loading && recent.length > 0);
   return (
     <HomeSection title="Jump Back In">
       {loading ? (
@@ -22,6 +27,7 @@ export function JumpBackIn({ recent, loading, onOpen }: JumpBackInProps) {
             <JumpBackInEntry
               key={`${snapshot.snapshot_id ?? ""}#${index}`}
               snapshot={snapshot}
+              pictureAsked={picturesAsked}
               onOpen={() => onOpen(snapshot)}
             />
           ))}

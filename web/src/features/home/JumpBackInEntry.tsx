@@ -2,7 +2,14 @@ import type { Snapshot } from "../../client";
 import { entryDate, entryTitle, thumbnailAlt } from "./entry-text";
 import { Picture } from "../../components/ui/Picture";
 
-export function JumpBackInEntry({ snapshot, onOpen }: { snapshot: Snapshot; onOpen: () => void }) {
+export interface JumpBackInEntryProps {
+  snapshot: Snapshot;
+  /** False while the thumbnail is not to be fetched yet: its box shows empty meanwhile. */
+  pictureAsked: boolean;
+  onOpen: () => void;
+}
+
+export function JumpBackInEntry({ snapshot, pictureAsked, onOpen }: JumpBackInEntryProps) {
   return (
     <button
       type="button"
@@ -14,7 +21,7 @@ export function JumpBackInEntry({ snapshot, onOpen }: { snapshot: Snapshot; onOp
       <span className="-mx-3 flex gap-4 rounded-md p-3 transition-colors duration-150 group-hover:bg-muted/30 group-focus-visible:outline-2 group-focus-visible:outline-ring">
         {snapshot.image_url && (
           <Picture
-            src={snapshot.image_url}
+            src={pictureAsked ? snapshot.image_url : undefined}
             alt={thumbnailAlt(snapshot)}
             loading="lazy"
             draggable={false}

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useLayoutEffect, useRef, type DependencyList } from "react";
+import { useCallback, useLayoutEffect, useRef, type DependencyList } from "react";
 import { idle, loading, type LoadOptions, type Loader, type QueryState } from "./query-state";
 import { useMemoryRequest } from "./use-memory-request";
 
@@ -45,7 +45,9 @@ export function useMemoryQuery<T>(
   // effect runs) must not show the old key's answer, which the request still holds.
   const startedKey = useRef<DependencyList | null>(null);
 
-  useEffect(() => {
+  // In a layout effect, so the load starts with the drawing that shows its spinner instead of
+  // a frame later, where the framework runs plain effects.
+  useLayoutEffect(() => {
     if (!enabled) return;
     startedKey.current = key;
     void run((signal) => latest.current(signal));

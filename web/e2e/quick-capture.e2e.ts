@@ -286,6 +286,8 @@ describe("capturing", () => {
     expect(await banner(page).getAttribute("aria-hidden")).toBe("false");
     await page.clock.runFor(1);
     await banner(page).waitFor({ state: "hidden" });
+    // The page asks for a smaller window only at its frame after next, on the page's time.
+    await page.clock.resume();
     expect(await waitForFittedWindow(target)).toEqual({ width: 420, height: 66 });
     expect(target.errors).toEqual([]);
   });

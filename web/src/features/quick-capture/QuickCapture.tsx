@@ -63,9 +63,12 @@ export function QuickCapture({ chatMode, respond }: QuickCaptureProps) {
   return (
     <>
       <div className="pointer-events-none fixed inset-0 z-0 m-0 bg-transparent p-0" />
+      {/* The card hangs from the top margin rather than sitting in the middle: while the window
+          is on its way to a new size the page lays the card out in the old one, and a centred
+          card would be drawn shifted by half the change for those frames. */}
       <div
         onMouseDown={onLayerPress}
-        className="fixed inset-0 z-[1] box-border flex items-center justify-center bg-transparent"
+        className="fixed inset-0 z-[1] box-border flex items-start justify-center bg-transparent pt-1.5"
       >
         <EdgeStrips onMove={startMove} />
         <CaptureCard ref={card}>

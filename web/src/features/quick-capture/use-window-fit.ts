@@ -1,6 +1,32 @@
 import { useEffect, type RefObject } from "react";
-import { createWindowFitter } from "./window-fit";
+import { createWindowFitter, deferShrinking, type FrameClock } from "./window-fit";
 import { resizeWindow } from "./window-actions";
+
+// The frame after next: by its start the page's drawing of the frame in between has been
+// handed to the host.
+const pageFrames: FrameClock = (() => {
+  const inner = new Map<number, number>();
+  return {
+    next: (run) => {
+      const outer = requestAnimationFrame(() => {
+        inner.set(
+          outer,
+          requestAnimationFrame(() => {
+            inner.delete(outer);
+            run();
+          }),
+        );
+      });
+      return outer;
+    },
+    cancel: (id) => {
+      cancelAnimationFrame(id);
+      const second = inner.get(id);
+      if (second !== undefined) cancelAnimationFrame(second);
+      inner.delete(id);
+    },
+  };
+})();
 
 /**
  * Keeps the window exactly as large as the card plus its margin, from `active` on. The host
@@ -11,14 +37,17 @@ export function useWindowFit(card: RefObject<HTMLElement | null>, active: boolea
   useEffect(() => {
     const element = card.current;
     if (!active || !element) return;
-    let fit = createWindowFitter(resizeWindow);
+    let resizes = deferShrinking(resizeWindow, pageFrames);
+    let fit = createWindowFitter(resizes.send);
     const measure = () => {
       const { width, height } = element.getBoundingClientRect();
       fit(width, height);
     };
     const onVisibilityChange = () => {
       if (document.visibilityState !== "visible") return;
-      fit = createWindowFitter(resizeWindow);
+      resizes.cancel();
+      resizes = deferShrinking(resizeWindow, pageFrames);
+      fit = createWindowFitter(resizes.send);
       measure();
     };
     measure();
@@ -27,6 +56,7 @@ export function useWindowFit(card: RefObject<HTMLElement | null>, active: boolea
     document.addEventListener("visibilitychange", onVisibilityChange);
     return () => {
       observer.disconnect();
+      resizes.cancel();
       document.removeEventListener("visibilitychange", onVisibilityChange);
     };
   }, [card, active]);

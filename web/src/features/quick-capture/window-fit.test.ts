@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { cardMaxHeight, createWindowFitter, windowSizeFor } from "./window-fit";
+import { cardMaxHeight, createWindowFitter, deferShrinking, windowSizeFor } from "./window-fit";
 
 // The card is the viewport width less 12 px, at most 420 px; 54 px tall when closed and
 // 32 px taller while the banner shows.
@@ -57,5 +57,65 @@ describe("the window fitter", () => {
     expect(() => fit(408, 54)).toThrow("refused");
     fit(408, 54);
     expect(send).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("shrinking at the next frame", () => {
+  // A frame clock the test advances by hand.
+  function frames() {
+    const queued = new Map<number, () => void>();
+    let id = 0;
+    return {
+      clock: {
+        next: (run: () => void) => (queued.set(++id, run), id),
+        cancel: (which: number) => void queued.delete(which),
+      },
+      tick: () => {
+        const due = [...queued.values()];
+        queued.clear();
+        due.forEach((run) => run());
+      },
+    };
+  }
+  const size = (height: number, width = 420) => ({ width, height });
+  function deferred() {
+    const send = vi.fn();
+    const { clock, tick } = frames();
+    return { send, tick, resizes: deferShrinking(send, clock) };
+  }
+
+  it("sends the first size and every growth at once, a smaller size a frame later", () => {
+    const { send, tick, resizes } = deferred();
+    resizes.send(size(66));
+    resizes.send(size(98));
+    expect(send.mock.calls).toEqual([[size(66)], [size(98)]]);
+    resizes.send(size(66));
+    expect(send).toHaveBeenCalledTimes(2);
+    tick();
+    expect(send.mock.calls.at(-1)).toEqual([size(66)]);
+    resizes.send(size(66, 300));
+    tick();
+    expect(send.mock.calls.at(-1)).toEqual([size(66, 300)]);
+  });
+
+  it.each([
+    ["a smaller size", 80, 80],
+    ["a larger size", 120, 120],
+  ])("lets %s replace one still waiting, so the last size is the one kept", (_, next, last) => {
+    const { send, tick, resizes } = deferred();
+    resizes.send(size(98));
+    resizes.send(size(90));
+    resizes.send(size(next));
+    tick();
+    expect(send.mock.calls).toEqual([[size(98)], [size(last)]]);
+  });
+
+  it("sends nothing once cancelled", () => {
+    const { send, tick, resizes } = deferred();
+    resizes.send(size(98));
+    resizes.send(size(66));
+    resizes.cancel();
+    tick();
+    expect(send.mock.calls).toEqual([[size(98)]]);
   });
 });

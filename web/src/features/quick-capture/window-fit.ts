@@ -39,3 +39,40 @@ export function createWindowFitter(send: (size: WindowSize) => void) {
     send(size);
   };
 }
+
+/** When a deferred call runs: `requestAnimationFrame` and `cancelAnimationFrame` in the page. */
+export interface FrameClock {
+  next: (run: () => void) => number;
+  cancel: (id: number) => void;
+}
+
+/**
+ * Hands sizes on, a smaller one only at the next frame. The card is laid out smaller in the
+ * window it has before the window follows, so the host can cut the window down together with
+ * that smaller drawing, and it can only once the drawing has been made: a window cut down
+ * before would show the larger card's drawing cut short. A size that follows one still waiting
+ * replaces it, so the host always ends at the last size.
+ */
+export function deferShrinking(send: (size: WindowSize) => void, frames: FrameClock) {
+  let sent: WindowSize | null = null;
+  let waiting: number | null = null;
+  const cancel = () => {
+    if (waiting !== null) frames.cancel(waiting);
+    waiting = null;
+  };
+  const sendNow = (size: WindowSize) => {
+    waiting = null;
+    sent = size;
+    send(size);
+  };
+  return {
+    send: (size: WindowSize): void => {
+      cancel();
+      const shrinking = sent !== null && (size.width < sent.width || size.height < sent.height);
+      if (shrinking) waiting = frames.next(() => sendNow(size));
+      else sendNow(size);
+    },
+    /** Drops a size still waiting for its frame. */
+    cancel,
+  };
+}

@@ -39,7 +39,7 @@ foreach(flow
     ShortcutHeldByAnotherProgramIsAFailureNotASilentSuccess
     ASecondStartBringsTheFirstToTheFrontAndEnds
     WithoutACompositorOnlyTheCardShowsAndTakesPresses
-    WithoutACompositorGrowingShowsNoBlackAndShrinkingLeavesNoStrip)
+    WithoutACompositorResizingShowsNoBlackNorShiftAndLeavesNoStrip)
   tavren_add_desktop_test(host.desktop.QuickCaptureFlow.${flow} tavren_quick_capture_desktop_tests
                           QuickCaptureFlow.${flow})
 endforeach()

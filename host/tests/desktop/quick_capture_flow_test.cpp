@@ -471,11 +471,51 @@ std::optional<std::string> black_run(const Picture& picture, int margin, int run
     return std::nullopt;
 }
 
+// How far red outweighs blue at the warmest pixel of `area` in a picture of the screen (whose
+// pixels are 0xRRGGBB), as XSession::warmest reads it of a window.
+int warmest_in(const Picture& picture, Geometry area) {
+    int warmest = -255;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const auto value = picture.at(x, y);
+            warmest = std::max(warmest, int((value >> 16) & 0xff) - int(value & 0xff));
+        }
+    }
+    return warmest;
+}
+
+// What of the card's edges a picture of the window shows wrongly while it changes size, if
+// anything, beside `reference` (a picture of it at rest, as large or larger): a margin that does
+// not show what it showed in the reference (the window behind), or the card's top edge drawn
+// lower than the top margin, as a page laid out for the window's old size would draw it.
+std::optional<std::string> edge_fault(const Picture& picture, const Picture& reference,
+                                      int height) {
+    const int inset = 6;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool margin = y < inset || x < inset || x >= picture.width - inset;
+            if (margin && picture.at(x, y) != reference.at(x, y))
+                return "the margin at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    // The top edge is one grey line; nothing else in the card's upper part is grey right across.
+    const auto edge = reference.at(picture.width / 2, inset);
+    for (int y = inset + 1; y < height - inset - 8; ++y) {
+        const int third = picture.width / 3;
+        if (picture.at(third, y) == edge && picture.at(picture.width / 2, y) == edge &&
+            picture.at(2 * third, y) == edge)
+            return "the card's top edge at row " + std::to_string(y);
+    }
+    return std::nullopt;
+}
+
 // Without a compositing manager, the card over the main window grows by its banner and shrinks
-// back. While it grows it is watched picture by picture, as fast as the screen can be read: no
-// picture shows black where the window grew before the page drew there. Once it has shrunk,
-// the main window shows again what it showed in the banner's strip, nothing of the card left.
-TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeavesNoStrip) {
+// back, watched picture by picture, as fast as the screen can be read. While it grows, no
+// picture shows black where the window grew before the page drew there. While it shrinks, no
+// picture shows black, no margin shows anything but the window behind, and the card's top
+// edge never moves. Once it has shrunk, the main window shows again what it showed in the
+// banner's strip, nothing of the card left.
+TEST_F(QuickCaptureFlow, WithoutACompositorResizingShowsNoBlackNorShiftAndLeavesNoStrip) {
     ASSERT_NO_FATAL_FAILURE(start_tavren());
     const auto main = x_.geometry(x_.find(own_class, "Tavren").front());
     ASSERT_TRUE(main);
@@ -497,6 +537,11 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
     const auto banner_drawn = [](const Picture& picture) {
         return banner_green(picture.at(kBannerAt[0], kBannerAt[1]));
     };
+    // The small card drawn again: its buttons at the top, where the grown card has its banner.
+    const auto small_drawn = [](const Picture& picture) {
+        return warmest_in(picture, {buttons.x, buttons.y, buttons.width, 20}) > 25;
+    };
+    const auto height_now = [&] { return x_.geometry(window).value_or(Geometry{}).height; };
 
     // Growing lasts until the banner is drawn in the grown window; the page shows it whole
     // for its time only from then, so a shrink seen before it is a fault. A picture's reply
@@ -512,7 +557,7 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
     int pictures = 0;
     std::optional<std::string> black;
-    bool grown = false;
+    std::optional<Picture> grown;
     while (!grown && Clock::now() < flow_deadline()) {
         if (auto picture = x_.picture(root, extent)) {
             if (shrinking())
@@ -520,14 +565,44 @@ TEST_F(QuickCaptureFlow, WithoutACompositorGrowingShowsNoBlackAndShrinkingLeaves
             ++pictures;
             if (auto run = black_run(*picture, 6); run && !black)
                 black = "picture " + std::to_string(pictures) + ", " + *run;
-            grown = x_.geometry(window).value_or(Geometry{}).height == 98 && banner_drawn(*picture);
+            // Drawn whole: the banner, and the card's bottom edge as grey as its top one.
+            if (height_now() == 98 && banner_drawn(*picture) &&
+                picture->at(extent.width / 2, 91) == picture->at(extent.width / 2, 6))
+                grown = std::move(picture);
         }
         std::this_thread::sleep_for(4ms);
     }
     EXPECT_GT(pictures, 0);
-    EXPECT_TRUE(grown) << "the banner was never drawn whole in the grown window; sizes: "
+    ASSERT_TRUE(grown) << "the banner was never drawn whole in the grown window; sizes: "
                        << sizes_text(window);
-    EXPECT_FALSE(black) << *black << " of " << pictures << "; sizes: " << sizes_text(window);
+    EXPECT_FALSE(black) << "growing: " << *black << " of " << pictures
+                        << "; sizes: " << sizes_text(window);
+
+    // Shrinking lasts until the small card is drawn in the window at its small size. The
+    // margin is compared over the rows the window keeps: the main window repaints the strip
+    // the card gives up when it gets round to it, checked below.
+    pictures = 0;
+    std::optional<std::string> fault;
+    bool shrunk = false;
+    while (!shrunk && Clock::now() < flow_deadline()) {
+        if (auto picture = x_.picture(root, extent)) {
+            ++pictures;
+            const auto where = "picture " + std::to_string(pictures) + ", ";
+            if (auto run = black_run(*picture, 6); run && !fault)
+                fault = where + "black in " + *run;
+            if (auto edge = edge_fault(*picture, *grown, 66); edge && !fault)
+                fault = where + *edge;
+            // The grown card's drawing cut to the small card's outline: the banner still shows
+            // where the card's left edge has already gone from beside the input row.
+            if (banner_drawn(*picture) && picture->at(6, 62) != grown->at(6, 62) && !fault)
+                fault = where + "the grown card cut short";
+            shrunk = height_now() == 66 && small_drawn(*picture);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(shrunk) << "the small card was never drawn again; sizes: " << sizes_text(window);
+    EXPECT_FALSE(fault) << "shrinking: " << *fault << " of " << pictures
+                        << "; sizes: " << sizes_text(window);
     EXPECT_TRUE(wait_until([&] {
         return grew_and_shrank(window) && x_.pixels(root, strip) == before;
     })) << "sizes: "

@@ -58,6 +58,27 @@ int pixels(double extent) {
     return std::max(1, static_cast<int>(extent));
 }
 
+// A window the user cannot resize is pinned by equal minimum and maximum hints rather than by
+// GTK's non-resizable mode: that mode sizes the window to the web view's natural size, which
+// follows the page's contents, so a page could grow its window but never shrink it.
+void pin_size(GtkWidget* window, int width, int height) {
+    GdkGeometry hints{};
+    hints.min_width = hints.max_width = width;
+    hints.min_height = hints.max_height = height;
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(window), nullptr, &hints,
+        static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+}
+
+void resize_pinned(GtkWidget* window, int width, int height) {
+    pin_size(window, width, height);
+    gtk_window_resize(GTK_WINDOW(window), width, height);
+}
+
+void resize_free(GtkWidget* window, int width, int height) {
+    gtk_window_resize(GTK_WINDOW(window), width, height);
+}
+
 class GtkShell;
 
 class GtkWindowImpl final : public Window {
@@ -83,14 +104,6 @@ class GtkWindowImpl final : public Window {
 
   private:
     void load_page();
-    void pin_size(int width, int height) {
-        GdkGeometry hints{};
-        hints.min_width = hints.max_width = width;
-        hints.min_height = hints.max_height = height;
-        gtk_window_set_geometry_hints(
-            GTK_WINDOW(window_), nullptr, &hints,
-            static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
-    }
 
     static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                                WebKitScriptMessageReply* reply, gpointer self);
@@ -237,13 +250,10 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     connect(view_, "load-changed", +on_load_changed, this);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
-    // A window the user cannot resize is pinned by equal minimum and maximum hints rather than
-    // by GTK's non-resizable mode: that mode sizes the window to the web view's natural size,
-    // which follows the page's contents, so a page could grow its window but never shrink it.
     gtk_window_set_default_size(GTK_WINDOW(window_), pixels(properties_.size.width),
                                 pixels(properties_.size.height));
     if (!properties_.resizable) {
-        pin_size(pixels(properties_.size.width), pixels(properties_.size.height));
+        pin_size(window_, pixels(properties_.size.width), pixels(properties_.size.height));
     } else if (properties_.min_size) {
         GdkGeometry hints{};
         hints.min_width = pixels(properties_.min_size->width);
@@ -277,11 +287,11 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
 Result GtkWindowImpl::apply_inner_size(Size size) {
     const int width = pixels(size.width);
     const int height = pixels(size.height);
+    const ResizeNow resize = properties_.resizable ? resize_free : resize_pinned;
     if (properties_.outline_without_compositor)
-        outline_before_resize(window_, width, height);
-    if (!properties_.resizable)
-        pin_size(width, height);
-    gtk_window_resize(GTK_WINDOW(window_), width, height);
+        resize_within_outline(window_, GTK_WIDGET(view_), width, height, resize);
+    else
+        resize(window_, width, height);
     return {};
 }
 

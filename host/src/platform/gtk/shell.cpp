@@ -289,7 +289,7 @@ Result GtkWindowImpl::apply_inner_size(Size size) {
     const int height = pixels(size.height);
     const ResizeNow resize = properties_.resizable ? resize_free : resize_pinned;
     if (properties_.outline_without_compositor)
-        resize_within_outline(window_, GTK_WIDGET(view_), width, height, resize);
+        resize_within_outline(window_, width, height, resize);
     else
         resize(window_, width, height);
     return {};

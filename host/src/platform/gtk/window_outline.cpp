@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,24 @@ void reshape(GtkWidget* window) {
     shape_to(window, width, height);
 }
 
+// A shrink waiting for the page's drawing of the smaller card.
+struct PendingShrink {
+    int width, height;
+    ResizeNow resize;
+    guint fallback = 0;
+    ~PendingShrink() {
+        if (fallback != 0)
+            g_source_remove(fallback);
+    }
+};
+
+// The row of the window's painting just below the outline of the size a shrink waits for:
+// the face is left off it while the shrink waits (see paint_face), so it holds only what the
+// page drew there. A page laid out for that size leaves it clear: it is in the new margin.
+int row_below_outline(const PendingShrink& waiting, const RoundedInset& outline) {
+    return waiting.height - static_cast<int>(std::lround(outline.inset));
+}
+
 // Under the page, inside the outline: what shows where the page has not drawn yet, as in the
 // strip a window that has just grown adds until the page's next frame reaches it. Without it
 // that strip shows the clear pixels, which read as black without a compositing manager.
@@ -150,6 +169,12 @@ gboolean paint_face(GtkWidget* window, cairo_t* cr, gpointer) {
         return FALSE;
     const Region region = rounded_region(gtk_widget_get_allocated_width(window),
                                          gtk_widget_get_allocated_height(window), *outline);
+    if (const auto* waiting =
+            static_cast<const PendingShrink*>(g_object_get_data(G_OBJECT(window), pending_key))) {
+        const cairo_rectangle_int_t row{0, row_below_outline(*waiting, *outline),
+                                        gtk_widget_get_allocated_width(window), 1};
+        cairo_region_subtract_rectangle(region.get(), &row);
+    }
     gdk_cairo_region(cr, region.get());
     cairo_set_source_rgb(cr, face->red / 255.0, face->green / 255.0, face->blue / 255.0);
     cairo_fill(cr);
@@ -162,32 +187,6 @@ void ask_for(GtkWidget* window, int width, int height) {
     reshape(window);
 }
 
-// A shrink waiting for the page's next drawing. It goes with the window; the view it waits on
-// may go first, as the window's child.
-struct PendingShrink {
-    PendingShrink(GtkWidget* view, int width, int height, ResizeNow resize)
-        : view(view), width(width), height(height), resize(resize) {
-        g_object_add_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&this->view));
-    }
-    PendingShrink(const PendingShrink&) = delete;
-    PendingShrink& operator=(const PendingShrink&) = delete;
-    ~PendingShrink() {
-        if (view != nullptr) {
-            if (drawn != 0)
-                g_signal_handler_disconnect(view, drawn);
-            g_object_remove_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&view));
-        }
-        if (fallback != 0)
-            g_source_remove(fallback);
-    }
-
-    GtkWidget* view;
-    int width, height;
-    ResizeNow resize;
-    gulong drawn = 0;
-    guint fallback = 0;
-};
-
 void finish_shrink(GtkWidget* window) {
     auto* pending = static_cast<PendingShrink*>(g_object_steal_data(G_OBJECT(window), pending_key));
     if (pending == nullptr)
@@ -197,10 +196,48 @@ void finish_shrink(GtkWidget* window) {
     pending->resize(window, pending->width, pending->height);
 }
 
+// After the window has painted while a shrink waits: a painting whose page leaves the row below
+// the new size's outline clear is of the smaller card, and the shrink goes ahead now, so the
+// smaller shape reaches the X server just ahead of that painting.
+gboolean look_at_painting(GtkWidget* window, cairo_t* cr, gpointer) {
+    auto* waiting = static_cast<PendingShrink*>(g_object_get_data(G_OBJECT(window), pending_key));
+    const auto* outline = outline_of(window);
+    if (waiting == nullptr || outline == nullptr)
+        return FALSE;
+    const int inset = static_cast<int>(std::lround(outline->inset));
+    double left = inset, right = waiting->width - inset;
+    double row = row_below_outline(*waiting, *outline), same_row = row;
+    // A painting of some other part (a blinking caret) tells nothing of that row.
+    for (const double x : {left + 0.5, (left + right) / 2, right - 0.5})
+        if (!cairo_in_clip(cr, x, row + 0.5))
+            return FALSE;
+    cairo_user_to_device(cr, &left, &row);
+    cairo_user_to_device(cr, &right, &same_row);
+    cairo_surface_t* target = cairo_get_target(cr);
+    double dx = 0, dy = 0;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    const cairo_rectangle_int_t line{static_cast<int>(std::lround(left + dx)),
+                                     static_cast<int>(std::lround(row + dy)),
+                                     static_cast<int>(std::lround(right - left)), 1};
+    if (line.width <= 0)
+        return FALSE;
+    cairo_surface_flush(target);
+    cairo_surface_t* image = cairo_surface_map_to_image(target, &line);
+    bool clear = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+                 cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32;
+    const auto* pixels =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    for (int x = 0; clear && pixels != nullptr && x < cairo_image_surface_get_width(image); ++x)
+        clear = (pixels[x] >> 24) == 0;
+    cairo_surface_unmap_image(target, image);
+    if (clear)
+        finish_shrink(window);
+    return FALSE;
+}
+
 }  // namespace
 
-void resize_within_outline(GtkWidget* window, GtkWidget* view, int width, int height,
-                           ResizeNow resize) {
+void resize_within_outline(GtkWidget* window, int width, int height, ResizeNow resize) {
     const bool shrinking = width < gtk_widget_get_allocated_width(window) ||
                            height < gtk_widget_get_allocated_height(window);
     if (outline_of(window) == nullptr || !shrinking || !gtk_widget_get_mapped(window) ||
@@ -216,22 +253,16 @@ void resize_within_outline(GtkWidget* window, GtkWidget* view, int width, int he
         pending->height = height;
         return;
     }
-    auto* pending = new PendingShrink(view, width, height, resize);
+    auto* pending = new PendingShrink{width, height, resize};
     g_object_set_data_full(G_OBJECT(window), pending_key, pending,
                            [](gpointer data) { delete static_cast<PendingShrink*>(data); });
-    // The page lays itself out for the new size as it asks for it, so its next drawing is the
-    // smaller card: the shape shrinks while that drawing is painted, so the old drawing is never
-    // seen cut to the new shape, and the resize follows. A page that draws nothing more (it had
-    // drawn already) still gets its size soon.
-    pending->drawn = g_signal_connect_after(
-        view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer window) -> gboolean {
-            finish_shrink(GTK_WIDGET(window));
-            return FALSE;
-        }),
-        window);
-    gtk_widget_queue_draw(view);
+    // The page lays itself out for the new size as it asks for it, and its drawing of that
+    // reaches the window a while later, however busy the machine: each painting is looked at
+    // (look_at_painting) until one shows it. A page that never draws so still gets its size
+    // after a while.
+    gtk_widget_queue_draw(window);
     pending->fallback = g_timeout_add(
-        250,
+        1000,
         [](gpointer window) -> gboolean {
             if (auto* waiting =
                     static_cast<PendingShrink*>(g_object_get_data(G_OBJECT(window), pending_key)))
@@ -255,6 +286,7 @@ void keep_outline_without_compositor(GtkWidget* window, RoundedInset outline) {
         window, "size-allocate",
         +[](GtkWidget* widget, GdkRectangle*, gpointer) { reshape(widget); }, nullptr);
     connect(window, "draw", +paint_face, nullptr);
+    g_signal_connect_after(window, "draw", G_CALLBACK(look_at_painting), nullptr);
     // Tied to the window's life: the screen outlives it and must stop calling it.
     g_signal_connect_object(
         gtk_widget_get_screen(window), "composited-changed",

@@ -149,17 +149,27 @@ TEST(Notes, ANoteWithATableAndAPictureSurvivesARestart) {
         // Ctrl+L opens its location entry once the chooser is drawn; typed before that, the
         // path would go to its search instead. It looks the typed path up as it comes and may
         // pass over an Enter until it has: Enter goes once what it shows holds still, and again
-        // while it stays.
+        // while it stays. A chooser still settling on a busy machine can take part of the
+        // typing elsewhere (its search, its file list), so every third round types the whole
+        // path into the location entry anew, in place of what it holds.
         ASSERT_TRUE(note.drawn(chooser)) << "the file chooser is not drawn";
-        note.keys({"ctrl+l"});
-        note.type(picture.string());
+        const auto type_path = [&] {
+            note.keys({"ctrl+l", "ctrl+a"});
+            note.type(picture.string());
+        };
+        type_path();
+        int rounds = 0;
         ASSERT_TRUE(repeat_until(
             [&] {
-                if (note.still(chooser) && x.active() == chooser)
+                if (!note.still(chooser) || x.active() != chooser)
+                    return;
+                if (++rounds % 3 == 0)
+                    type_path();
+                else
                     note.keys({"Return"});
             },
             [&] { return note.main_active(); }))
-            << "the file chooser stayed";
+            << "the file chooser stayed; see " << note.pictures().keep_now("note-chooser.png");
 
         // Saved as it was made: the store holds the note, picture and all, before Tavren is
         // closed.

@@ -31,20 +31,24 @@ expect_refusal() {
   fi
 }
 
-# A private Xvfb without `extension`; prints its display.
+# Starts a private Xvfb without `extension` and sets `display` to it. Called in this shell, not
+# in a command substitution, whose subshell would keep the server out of those the clean-up
+# stops. A busy machine may start it slowly.
 xvfb_without() {
   local fifo="$work/displayfd-$1"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -nolisten tcp -extension "$1" 3>"$fifo" >/dev/null 2>&1 &
   servers+=($!)
   local number
-  read -r -t 20 number <"$fifo"
-  echo ":$number"
+  read -r -t 50 number <"$fifo"
+  display=":$number"
 }
 
 expect_refusal wayland "Wayland" -u DISPLAY WAYLAND_DISPLAY=wayland-0
 expect_refusal no-display "DISPLAY is not set" -u DISPLAY -u WAYLAND_DISPLAY
 expect_refusal absent-server "cannot open the X display" DISPLAY=:4093
-expect_refusal no-damage "XDamage" DISPLAY="$(xvfb_without DAMAGE)"
-expect_refusal no-shm "MIT-SHM" DISPLAY="$(xvfb_without MIT-SHM)"
+xvfb_without DAMAGE
+expect_refusal no-damage "XDamage" DISPLAY="$display"
+xvfb_without MIT-SHM
+expect_refusal no-shm "MIT-SHM" DISPLAY="$display"
 exit $((failures > 0))

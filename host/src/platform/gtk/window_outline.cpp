@@ -22,10 +22,14 @@ constexpr const char* pending_key = "tavren-outline-pending";
 
 using Region = std::unique_ptr<cairo_region_t, FreeWith<cairo_region_destroy>>;
 
+int inset_pixels(const RoundedInset& outline) {
+    return static_cast<int>(std::lround(outline.inset));
+}
+
 // The rounded rectangle as whole pixels: a pixel belongs to it when its centre does, so the
 // anti-aliased rim that would blacken is left out rather than kept.
 Region rounded_region(int width, int height, const RoundedInset& outline) {
-    const int inset = static_cast<int>(std::lround(outline.inset));
+    const int inset = inset_pixels(outline);
     const int w = width - 2 * inset, h = height - 2 * inset;
     Region region(cairo_region_create());
     if (w <= 0 || h <= 0)
@@ -155,7 +159,7 @@ struct PendingShrink {
 // the face is left off it while the shrink waits (see paint_face), so it holds only what the
 // page drew there. A page laid out for that size leaves it clear: it is in the new margin.
 int row_below_outline(const PendingShrink& waiting, const RoundedInset& outline) {
-    return waiting.height - static_cast<int>(std::lround(outline.inset));
+    return waiting.height - inset_pixels(outline);
 }
 
 // Under the page, inside the outline: what shows where the page has not drawn yet, as in the
@@ -204,7 +208,7 @@ gboolean look_at_painting(GtkWidget* window, cairo_t* cr, gpointer) {
     const auto* outline = outline_of(window);
     if (waiting == nullptr || outline == nullptr)
         return FALSE;
-    const int inset = static_cast<int>(std::lround(outline->inset));
+    const int inset = inset_pixels(*outline);
     double left = inset, right = waiting->width - inset;
     double row = row_below_outline(*waiting, *outline), same_row = row;
     // A painting of some other part (a blinking caret) tells nothing of that row.

@@ -4,29 +4,12 @@ import { resizeWindow } from "./window-actions";
 
 // The frame after next: by its start the page's drawing of the frame in between has been
 // handed to the host.
-const pageFrames: FrameClock = (() => {
-  const inner = new Map<number, number>();
-  return {
-    next: (run) => {
-      const outer = requestAnimationFrame(() => {
-        inner.set(
-          outer,
-          requestAnimationFrame(() => {
-            inner.delete(outer);
-            run();
-          }),
-        );
-      });
-      return outer;
-    },
-    cancel: (id) => {
-      cancelAnimationFrame(id);
-      const second = inner.get(id);
-      if (second !== undefined) cancelAnimationFrame(second);
-      inner.delete(id);
-    },
-  };
-})();
+const pageFrames: FrameClock = (run) => {
+  let frame = requestAnimationFrame(() => {
+    frame = requestAnimationFrame(run);
+  });
+  return () => cancelAnimationFrame(frame);
+};
 
 /**
  * Keeps the window exactly as large as the card plus its margin, from `active` on. The host

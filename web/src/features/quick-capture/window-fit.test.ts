@@ -63,12 +63,13 @@ describe("the window fitter", () => {
 describe("shrinking at the next frame", () => {
   // A frame clock the test advances by hand.
   function frames() {
-    const queued = new Map<number, () => void>();
-    let id = 0;
+    const queued = new Set<() => void>();
     return {
-      clock: {
-        next: (run: () => void) => (queued.set(++id, run), id),
-        cancel: (which: number) => void queued.delete(which),
+      clock: (run: () => void) => {
+        // A run of its own, so one queued twice is called off once.
+        const entry = () => run();
+        queued.add(entry);
+        return () => void queued.delete(entry);
       },
       tick: () => {
         const due = [...queued.values()];

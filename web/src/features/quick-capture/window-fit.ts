@@ -40,11 +40,8 @@ export function createWindowFitter(send: (size: WindowSize) => void) {
   };
 }
 
-/** When a deferred call runs: `requestAnimationFrame` and `cancelAnimationFrame` in the page. */
-export interface FrameClock {
-  next: (run: () => void) => number;
-  cancel: (id: number) => void;
-}
+/** When a deferred call runs: it hands back what calls it off. */
+export type FrameClock = (run: () => void) => () => void;
 
 /**
  * Hands sizes on, a smaller one only at the next frame. The card is laid out smaller in the
@@ -55,9 +52,9 @@ export interface FrameClock {
  */
 export function deferShrinking(send: (size: WindowSize) => void, frames: FrameClock) {
   let sent: WindowSize | null = null;
-  let waiting: number | null = null;
+  let waiting: (() => void) | null = null;
   const cancel = () => {
-    if (waiting !== null) frames.cancel(waiting);
+    waiting?.();
     waiting = null;
   };
   const sendNow = (size: WindowSize) => {
@@ -69,7 +66,7 @@ export function deferShrinking(send: (size: WindowSize) => void, frames: FrameCl
     send: (size: WindowSize): void => {
       cancel();
       const shrinking = sent !== null && (size.width < sent.width || size.height < sent.height);
-      if (shrinking) waiting = frames.next(() => sendNow(size));
+      if (shrinking) waiting = frames(() => sendNow(size));
       else sendNow(size);
     },
     /** Drops a size still waiting for its frame. */

@@ -1,4 +1,5 @@
 import { createContext, useContext, useEffect, useState } from "react";
+import { afterNextPaint } from "../../lib/after-paint";
 
 // The detail's own screenshot is what the user opened it for: it is fetched, decoded and drawn
 // before the strip's thumbnails and the similar tiles ask for theirs. Each of those is a whole
@@ -41,22 +42,15 @@ export function useLeadPicture(address: string | null): {
  */
 export function afterDrawn(image: HTMLImageElement, done: () => void): () => void {
   let cancelled = false;
-  let frame: number | undefined;
-  let timer: ReturnType<typeof setTimeout> | undefined;
+  let cancelPaint: (() => void) | undefined;
   const next = () => {
-    if (cancelled) return;
-    frame = requestAnimationFrame(() => {
-      timer = setTimeout(() => {
-        if (!cancelled) done();
-      }, 0);
-    });
+    if (!cancelled) cancelPaint = afterNextPaint(done);
   };
   // A picture that fails to decode has nothing more to draw; the others go on all the same.
   if (typeof image.decode === "function") image.decode().then(next, next);
   else next();
   return () => {
     cancelled = true;
-    if (frame !== undefined) cancelAnimationFrame(frame);
-    clearTimeout(timer);
+    cancelPaint?.();
   };
 }

@@ -1,4 +1,5 @@
 import { imageFileName, memoryApi } from "../../client";
+import { afterNextPaint } from "../../lib/after-paint";
 
 // The box the view draws its screenshot in at the main window's size (DetailScreenshot).
 const shownWidth = 640;
@@ -33,7 +34,7 @@ export function warmDetailPicture(imagePath: string): void {
     cover.style.cssText = "position:absolute;inset:0;background:var(--color-background)";
     stage.append(picture, cover);
     document.body.append(stage);
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => stage.remove(), 0)));
+    requestAnimationFrame(() => afterNextPaint(() => stage.remove()));
   };
   picture.src = memoryApi.getImageUrl({ filename: imageFileName(imagePath) });
 }

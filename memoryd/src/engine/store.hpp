@@ -22,9 +22,25 @@
 
 namespace memoryd {
 
+// A snapshot's lists as the store keeps them (see stored_lists.hpp).
+struct StoredLists {
+    std::string bullets;
+    std::string tags;
+    std::string entities;
+};
+
+// How much of a snapshot a read hands over.
+enum class Reading {
+    whole,  // all of it, its lists parsed
+    // What an answer shows: the lists as the store keeps them, for the answer to copy without
+    // taking them apart and putting them together again; no screen text.
+    shown,
+};
+
 struct StoredSnapshot {
     std::int64_t row = 0;
-    Snapshot snapshot;
+    Snapshot snapshot;  // read as Reading::shown: its lists and its text empty
+    std::optional<StoredLists> stored_lists;  // read as Reading::shown only
 };
 
 struct StoredImage {
@@ -125,10 +141,12 @@ class Store {
     Overview overview();
     std::optional<StoredSnapshot> snapshot(std::string_view id);
     // The snapshots of `rows`, in that order; unknown rows are left out.
-    std::vector<StoredSnapshot> snapshots(std::span<const std::int64_t> rows);
+    std::vector<StoredSnapshot> snapshots(std::span<const std::int64_t> rows,
+                                          Reading reading = Reading::whole);
     // The newest `limit` snapshots inside `window`, newest first, a page captured more than once
     // in one episode only by its newest capture.
-    std::vector<StoredSnapshot> newest_in(const TimeWindow& window, std::size_t limit);
+    std::vector<StoredSnapshot> newest_in(const TimeWindow& window, std::size_t limit,
+                                          Reading reading = Reading::whole);
     Overview overview_of(const TimeWindow& window);
 
     std::optional<Episode> episode(std::string_view id);
@@ -187,7 +205,7 @@ class Store {
     // The calling thread's connection, opened on first use.
     Connection& local();
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }
-    std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query);
+    std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query, Reading reading);
 
     void remove_scratch();
 

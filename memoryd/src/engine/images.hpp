@@ -5,6 +5,10 @@
 
 namespace memoryd {
 
+// The two sizes a stored picture is answered in: as it is, and small enough for a list's
+// thumbnail box (128 x 96 at twice the pixels, for 2x screens).
+enum class PictureSize { full, thumbnail };
+
 // The part of a stored image path after its last "/": all the client keeps of it.
 std::string_view image_file_name(std::string_view image_path);
 

@@ -100,7 +100,7 @@ void raise_file_limit() {
 class HttpServer::Impl {
   public:
     Impl(Store& store, SearchEngine& search, bool verbose, ServerLimits limits)
-        : context{store, search, {}, now_millis(), {}, 0, {}, nullptr},
+        : context{store, search, {}, now_millis(), {}, 0, {}, nullptr, {}, {}},
           limits(limits),
           verbose(verbose),
           watch(limits.max_connections, std::chrono::milliseconds(limits.head_timeout_ms)),

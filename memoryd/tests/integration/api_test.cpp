@@ -1,5 +1,8 @@
 // The answers of every endpoint, against a running memoryd with its demo data.
+#include <webp/decode.h>
+
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -95,14 +98,28 @@ TEST(Api, RangeGivesTheNewestOfTheWindowWithLoadableImages) {
         EXPECT_GE(at, now - 7 * kMillisPerDay);
         EXPECT_LE(at, previous);  // newest first
         previous = at;
+        // Small pictures for the list, under the file name that opens the full one.
         const std::string url = s["image_url"];
-        EXPECT_EQ(url, demo_service().base_url() + "/images/" + file_name(s));
+        EXPECT_EQ(url, demo_service().base_url() + "/thumbnails/" + file_name(s));
     }
-    const auto image =
+    // The drawings come as raster pictures: the full one at its size, the thumbnail small.
+    const std::string name = file_name(snapshots[0]);
+    const auto thumbnail =
         get(snapshots[0]["image_url"].get<std::string>().substr(demo_service().base_url().size()));
-    EXPECT_EQ(image->status, 200);
-    EXPECT_EQ(image->get_header_value("Content-Type"), "image/svg+xml");
-    EXPECT_TRUE(image->body.starts_with("<svg"));
+    const auto full = get("/images/" + name);
+    for (const auto& [result, width, height] :
+         {std::tuple{&thumbnail, 307, 192}, std::tuple{&full, 1280, 800}}) {
+        const httplib::Result& answer = *result;
+        ASSERT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->get_header_value("Content-Type"), "image/webp");
+        EXPECT_EQ(answer->get_header_value("Cache-Control"), "public, max-age=600");
+        int w = 0, h = 0;
+        ASSERT_TRUE(WebPGetInfo(reinterpret_cast<const std::uint8_t*>(answer->body.data()),
+                                answer->body.size(), &w, &h));
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+    }
+    EXPECT_EQ(get("/thumbnails/" + name)->body, thumbnail->body);  // made once, the same after
 }
 
 TEST(Api, RangeListsAPageCapturedTwiceInAnEpisodeOnce) {

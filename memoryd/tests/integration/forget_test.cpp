@@ -58,6 +58,7 @@ TEST_F(Forgetting, OneMomentGoesFromEveryAnswerAndItsEpisodeKeepsTheRest) {
     const std::string image = moment["image_path"].get<std::string>().substr(
         moment["image_path"].get<std::string>().rfind('/') + 1);
     ASSERT_EQ(client_.Get("/images/" + image)->status, 200);
+    ASSERT_EQ(client_.Get("/thumbnails/" + image)->status, 200);
     const auto episode_before = ask("/episodes/" + episode)["snapshots"].size();
 
     auto answer = forget("/snapshots/" + id);
@@ -67,6 +68,8 @@ TEST_F(Forgetting, OneMomentGoesFromEveryAnswerAndItsEpisodeKeepsTheRest) {
 
     EXPECT_EQ(client_.Get("/snapshots/" + id)->status, 404);
     EXPECT_EQ(client_.Get("/images/" + image)->status, 404);
+    // Nor from the pictures made of it.
+    EXPECT_EQ(client_.Get("/thumbnails/" + image)->status, 404);
     EXPECT_FALSE(found_by_search(title, id));
     EXPECT_NE(newest(1)[0]["snapshot_id"], id);
     EXPECT_EQ(ask("/episodes/" + episode)["snapshots"].size(), episode_before - 1);

@@ -22,10 +22,12 @@ using testing_support::RunningService;
 class TraversalNames : public testing::TestWithParam<const char*> {};
 
 TEST_P(TraversalNames, NeverLeaveTheImageStore) {
-    const auto result = get(std::string("/images/") + GetParam());
-    EXPECT_EQ(result->status, 404) << GetParam();
-    EXPECT_EQ(result->get_header_value("Content-Type"), "application/json");
-    EXPECT_EQ(result->body.find("root:"), std::string::npos);
+    for (const char* folder : {"/images/", "/thumbnails/"}) {
+        const auto result = get(std::string(folder) + GetParam());
+        EXPECT_EQ(result->status, 404) << folder << GetParam();
+        EXPECT_EQ(result->get_header_value("Content-Type"), "application/json");
+        EXPECT_EQ(result->body.find("root:"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TraversalNames,

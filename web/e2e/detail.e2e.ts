@@ -44,9 +44,13 @@ describe("the detail view", () => {
     [1000, "below"],
   ])("at %i px puts the similar panel %s the main column", async (width, where) => {
     const page = await openDetail(width);
+    // The picture's own layout, not the box that holds its place while it is on its way (a
+    // picture the service makes on its first request comes a little after the details).
+    await expect
+      .poll(async () => (await box(screenshotButton(page))).height)
+      .toBeLessThanOrEqual(400);
     const image = await box(screenshotButton(page));
     const panel = await box(similarPanel(page));
-    expect(image.height).toBeLessThanOrEqual(400);
     if (where === "beside") {
       expect(panel.x).toBeGreaterThan(image.x + image.width);
       expect(Math.abs(panel.y - image.y)).toBeLessThan(2);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace memoryd {
 namespace {
@@ -82,13 +83,44 @@ bool needs_escape(unsigned char c) {
     return c < 0x20 || c == '"' || c == '\\';
 }
 
+bool is_plain(unsigned char c) {
+    return c < 0x80 && !needs_escape(c);
+}
+
+// Whether none of the eight bytes of `word` needs escaping or UTF-8 decoding. Each test marks
+// the high bit of a byte that matches, and can only err on bytes after one that does.
+bool plain_word(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = kOnes * 0x80;
+    const auto zero_byte = [&](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    const std::uint64_t quote = zero_byte(word ^ (kOnes * '"'));
+    const std::uint64_t backslash = zero_byte(word ^ (kOnes * '\\'));
+    return (control | quote | backslash | (word & kHighs)) == 0;
+}
+
+// The first byte from `at` on that is not plain ASCII text, or the end; texts are mostly
+// plain, so eight bytes are tried at a time.
+std::size_t end_of_plain(std::string_view text, std::size_t at) {
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (!plain_word(word)) {
+            break;
+        }
+    }
+    while (at < text.size() && is_plain(static_cast<unsigned char>(text[at]))) {
+        ++at;
+    }
+    return at;
+}
+
 // Whether `text` continues at `at` with one string written as append_json_string writes it;
 // moves `at` past it.
 bool read_written_string(std::string_view text, std::size_t& at) {
     if (at >= text.size() || text[at] != '"') {
         return false;
     }
-    for (++at; at < text.size();) {
+    for (++at; (at = end_of_plain(text, at)) < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (c == '"') {
             ++at;
@@ -122,10 +154,8 @@ bool read_written_string(std::string_view text, std::size_t& at) {
                 return false;
             }
             at += 6;
-        } else if (c < 0x20) {
-            return false;
         } else {
-            ++at;
+            return false;  // a control character
         }
     }
     return false;
@@ -136,12 +166,8 @@ bool read_written_string(std::string_view text, std::size_t& at) {
 void append_json_string(std::string& out, std::string_view text) {
     out += '"';
     std::size_t copied = 0;  // text before this is in `out` already
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = 0; (at = end_of_plain(text, at)) < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (c < 0x80 && !needs_escape(c)) {
-            ++at;
-            continue;
-        }
         if (c >= 0x80) {
             const Utf8Sequence sequence = utf8_sequence(text, at);
             if (sequence.valid) {

@@ -206,6 +206,8 @@ class Store {
     Connection& local();
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }
     std::vector<StoredSnapshot> read_snapshots(sqlite::Statement& query, Reading reading);
+    // Fills in the priority ties of snapshots read without them.
+    void attach_goals(std::vector<StoredSnapshot>& snapshots);
 
     void remove_scratch();
 

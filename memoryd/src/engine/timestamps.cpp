@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 namespace memoryd {
 namespace {
@@ -222,14 +221,23 @@ std::string format_instant(Millis at) {
         at >= 0 ? at / kMillisPerDay : (at - kMillisPerDay + 1) / kMillisPerDay;
     const Millis in_day = at - day_count * kMillisPerDay;
     const Civil date = civil_from_days(day_count);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%03lldZ",
-                  static_cast<long long>(date.year), date.month, date.day,
-                  static_cast<long long>(in_day / kMillisPerHour),
-                  static_cast<long long>(in_day / kMillisPerMinute % 60),
-                  static_cast<long long>(in_day / 1000 % 60),
-                  static_cast<long long>(in_day % 1000));
-    return buffer;
+    // Digit by digit: every answer that lists snapshots writes two of these per snapshot. The
+    // clamp keeps the year within four digits.
+    std::string text = "0000-00-00T00:00:00.000Z";
+    const auto put = [&](std::size_t end, long long value, int digits) {
+        for (int i = 1; i <= digits; ++i) {
+            text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(4, date.year, 4);
+    put(7, date.month, 2);
+    put(10, date.day, 2);
+    put(13, in_day / kMillisPerHour, 2);
+    put(16, in_day / kMillisPerMinute % 60, 2);
+    put(19, in_day / 1000 % 60, 2);
+    put(23, in_day % 1000, 3);
+    return text;
 }
 
 Millis now_millis() {

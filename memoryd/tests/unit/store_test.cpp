@@ -94,6 +94,44 @@ TEST(Store, GoalHitsComeStrongestFirst) {
     EXPECT_EQ(store->goal_hit_count("goal_other", {}, 0), 0U);
 }
 
+TEST(Store, EverySnapshotReadCarriesItsOwnPriorityTies) {
+    // Rows close together and rows far apart are read differently; both must keep each
+    // snapshot's ties, in the order they were made, and give none to the others.
+    Dataset d = tiny();
+    d.goals.push_back({"goal_career_growth", "Career", "Work"});
+    d.snapshots.resize(3);
+    for (int i = 0; i < 400; ++i) {
+        Snapshot filler = d.snapshots[2];
+        filler.id = "f" + std::to_string(i);
+        filler.captured_at = kNow - 100'000 - i;
+        d.snapshots.push_back(filler);
+    }
+    d.snapshots.back().goals = {{"goal_career_growth", 0.8}, {"goal_learning", 0.3}};
+    auto store = Store::open(":memory:");
+    store->add(d);
+    const auto goal_ids = [](const StoredSnapshot& s) {
+        std::vector<std::string> ids;
+        for (const auto& link : s.snapshot.goals) {
+            ids.push_back(link.goal_id);
+        }
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    const auto far = store->snapshots(std::vector<std::int64_t>{403, 2, 1, 3});
+    ASSERT_EQ(far.size(), 4U);
+    EXPECT_EQ(goal_ids(far[0]), (Ids{"goal_career_growth", "goal_learning"}));
+    EXPECT_EQ(goal_ids(far[1]), Ids{"goal_learning"});
+    EXPECT_DOUBLE_EQ(far[1].snapshot.goals[0].relevance, 0.6);
+    EXPECT_EQ(goal_ids(far[2]), Ids{"goal_learning"});
+    EXPECT_TRUE(far[3].snapshot.goals.empty());
+    const auto near = store->newest_in({}, 3, Reading::shown);
+    ASSERT_EQ(near.size(), 3U);
+    EXPECT_EQ(goal_ids(near[1]), Ids{"goal_learning"});
+    const auto oldest = store->newest_in({kNow - 100'399, kNow - 100'399}, 1);
+    ASSERT_EQ(oldest.size(), 1U);
+    EXPECT_EQ(goal_ids(oldest[0]), (Ids{"goal_career_growth", "goal_learning"}));
+}
+
 TEST(Store, AFileDatabaseKeepsItsDataAndVectorsAcrossOpens) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("memoryd-store-test-" + std::to_string(::getpid()) + ".db");

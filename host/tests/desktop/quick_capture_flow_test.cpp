@@ -57,17 +57,27 @@ class QuickCaptureFlow : public testing::Test {
         ASSERT_TRUE(xdotool({"key", "super+alt+n"}));
     }
 
+    // The first press after start-up. The program grabs its shortcut just after its main
+    // window shows, and on a busy machine a press in that moment goes to no one (as it would
+    // for a user that quick), so it is pressed again until the window comes. A press that
+    // was only slow meets an open window, which the next press leaves where it is.
+    ::Window open_with_first_press(int x, int y) {
+        repeat_until([&] { press_shortcut_at(x, y); },
+                     [&] { return quick_capture_windows().size() == 1; });
+        return wait_for_quick_capture();
+    }
+
     // The usual start: the other application in front of Tavren's main window, then the
     // shortcut at (x, y). Returns the quick-capture window once it exists.
     ::Window open_over_other_app(int x, int y) {
         for (const auto& step : std::initializer_list<std::function<void()>>{
                  [&] { start_other_app(); }, [&] { start_tavren(); },
-                 [&] { bring_other_app_to_front(); }, [&] { press_shortcut_at(x, y); }}) {
+                 [&] { bring_other_app_to_front(); }}) {
             step();
             if (HasFatalFailure())
                 return None;
         }
-        return wait_for_quick_capture();
+        return open_with_first_press(x, y);
     }
 
     // The page is running (and listening for its keys) once its card is drawn: its accent
@@ -105,12 +115,19 @@ class QuickCaptureFlow : public testing::Test {
 
     ::Window wait_for_quick_capture() {
         ::Window found = None;
+        std::size_t seen = 0;
         wait_until([&] {
             auto windows = quick_capture_windows();
-            if (windows.size() == 1)
+            seen = windows.size();
+            if (seen == 1)
                 found = windows.front();
             return found != None;
         });
+        if (found == None)
+            ADD_FAILURE()
+                << "no single quick-capture window came; windows of the program without a "
+                   "title: "
+                << seen << "; the program's windows: " << x_.find(own_class, std::nullopt).size();
         return found;
     }
 
@@ -519,8 +536,7 @@ TEST_F(QuickCaptureFlow, WithoutACompositorResizingShowsNoBlackNorShiftAndLeaves
     ASSERT_NO_FATAL_FAILURE(start_tavren());
     const auto main = x_.geometry(x_.find(own_class, "Tavren").front());
     ASSERT_TRUE(main);
-    ASSERT_NO_FATAL_FAILURE(press_shortcut_at(main->x + main->width / 2, main->y + 200));
-    const ::Window window = wait_for_quick_capture();
+    const ::Window window = open_with_first_press(main->x + main->width / 2, main->y + 200);
     ASSERT_NE(window, None) << tavren_->err();
     ASSERT_TRUE(typing_reaches_input(window));
     const auto at = x_.geometry(window);
@@ -556,6 +572,8 @@ TEST_F(QuickCaptureFlow, WithoutACompositorResizingShowsNoBlackNorShiftAndLeaves
     x_.watch_sizes(window);
     ASSERT_TRUE(xdotool({"key", "Tab", "space"}));
     int pictures = 0;
+    // What the pictures showed, should the banner never be seen whole.
+    int at_grown_size = 0, with_banner = 0, with_bottom_edge = 0;
     std::optional<std::string> black;
     std::optional<Picture> grown;
     while (!grown && Clock::now() < flow_deadline()) {
@@ -566,15 +584,22 @@ TEST_F(QuickCaptureFlow, WithoutACompositorResizingShowsNoBlackNorShiftAndLeaves
             if (auto run = black_run(*picture, 6); run && !black)
                 black = "picture " + std::to_string(pictures) + ", " + *run;
             // Drawn whole: the banner, and the card's bottom edge as grey as its top one.
-            if (height_now() == 98 && banner_drawn(*picture) &&
-                picture->at(extent.width / 2, 91) == picture->at(extent.width / 2, 6))
+            const bool tall = height_now() == 98, banner = banner_drawn(*picture),
+                       bottom =
+                           picture->at(extent.width / 2, 91) == picture->at(extent.width / 2, 6);
+            at_grown_size += tall;
+            with_banner += banner;
+            with_bottom_edge += bottom;
+            if (tall && banner && bottom)
                 grown = std::move(picture);
         }
         std::this_thread::sleep_for(4ms);
     }
     EXPECT_GT(pictures, 0);
-    ASSERT_TRUE(grown) << "the banner was never drawn whole in the grown window; sizes: "
-                       << sizes_text(window);
+    ASSERT_TRUE(grown) << "the banner was never drawn whole in the grown window; of " << pictures
+                       << " pictures " << at_grown_size << " at the grown size, " << with_banner
+                       << " with the banner, " << with_bottom_edge
+                       << " with the bottom edge; sizes: " << sizes_text(window);
     EXPECT_FALSE(black) << "growing: " << *black << " of " << pictures
                         << "; sizes: " << sizes_text(window);
 

@@ -162,6 +162,19 @@ int row_below_outline(const PendingShrink& waiting, const RoundedInset& outline)
     return waiting.height - inset_pixels(outline);
 }
 
+// Whether this painting covers that row across the outline, and so tells whether the page
+// has drawn the smaller card. A painting of some other part (a blinking caret, a change the
+// page made in one box) tells nothing of the row, and must not leave the face off it either:
+// where its page is clear there the row would show the window's clear pixels, black without
+// a compositing manager, until a painting of the whole width came.
+bool painting_spans_row(cairo_t* cr, const PendingShrink& waiting, const RoundedInset& outline) {
+    const int inset = inset_pixels(outline);
+    const double left = inset, right = waiting.width - inset;
+    const double row = row_below_outline(waiting, outline) + 0.5;
+    return right > left && cairo_in_clip(cr, left + 0.5, row) &&
+           cairo_in_clip(cr, (left + right) / 2, row) && cairo_in_clip(cr, right - 0.5, row);
+}
+
 // Under the page, inside the outline: what shows where the page has not drawn yet, as in the
 // strip a window that has just grown adds until the page's next frame reaches it. Without it
 // that strip shows the clear pixels, which read as black without a compositing manager.
@@ -174,7 +187,8 @@ gboolean paint_face(GtkWidget* window, cairo_t* cr, gpointer) {
     const Region region = rounded_region(gtk_widget_get_allocated_width(window),
                                          gtk_widget_get_allocated_height(window), *outline);
     if (const auto* waiting =
-            static_cast<const PendingShrink*>(g_object_get_data(G_OBJECT(window), pending_key))) {
+            static_cast<const PendingShrink*>(g_object_get_data(G_OBJECT(window), pending_key));
+        waiting != nullptr && painting_spans_row(cr, *waiting, *outline)) {
         const cairo_rectangle_int_t row{0, row_below_outline(*waiting, *outline),
                                         gtk_widget_get_allocated_width(window), 1};
         cairo_region_subtract_rectangle(region.get(), &row);
@@ -208,13 +222,19 @@ gboolean look_at_painting(GtkWidget* window, cairo_t* cr, gpointer) {
     const auto* outline = outline_of(window);
     if (waiting == nullptr || outline == nullptr)
         return FALSE;
+    if (!painting_spans_row(cr, *waiting, *outline)) {
+        // A painting of part of the row is likely the page's drawing of the smaller card,
+        // limited to what changed: one of the whole window can then tell.
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        const double row = row_below_outline(*waiting, *outline) + 0.5;
+        if (y1 <= row && row < y2)
+            gtk_widget_queue_draw(window);
+        return FALSE;
+    }
     const int inset = inset_pixels(*outline);
     double left = inset, right = waiting->width - inset;
     double row = row_below_outline(*waiting, *outline), same_row = row;
-    // A painting of some other part (a blinking caret) tells nothing of that row.
-    for (const double x : {left + 0.5, (left + right) / 2, right - 0.5})
-        if (!cairo_in_clip(cr, x, row + 0.5))
-            return FALSE;
     cairo_user_to_device(cr, &left, &row);
     cairo_user_to_device(cr, &right, &same_row);
     cairo_surface_t* target = cairo_get_target(cr);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -219,6 +220,9 @@ class Store {
     std::mutex overview_mutex_;
     std::optional<Overview> overview_;
     std::optional<std::vector<std::string>> apps_;  // under overview_mutex_
+    // Counts of goal_hit_count at one generation (under overview_mutex_).
+    std::int64_t goal_counts_generation_ = -1;
+    std::map<std::tuple<std::string, Millis, Millis, double>, std::size_t> goal_counts_;
     std::mutex write_mutex_;  // one writer at a time, so listeners hear changes in order
     std::map<std::size_t, std::function<void(const StoreChange&)>> listeners_;
     std::size_t next_listener_ = 0;

@@ -92,6 +92,17 @@ TEST(Store, GoalHitsComeStrongestFirst) {
     EXPECT_DOUBLE_EQ(hits[0].relevance, 0.9);
     EXPECT_EQ(store->goal_hit_count("goal_learning", {}, 0.7), 1U);
     EXPECT_EQ(store->goal_hit_count("goal_other", {}, 0), 0U);
+
+    // Counts follow every change to the snapshots, asked the same again.
+    Snapshot more = tiny().snapshots[0];
+    more.id = "s4";
+    more.goals = {{"goal_learning", 0.95}};
+    store->add_moment(more, tiny().episodes[0]);
+    EXPECT_EQ(store->goal_hit_count("goal_learning", {}, 0.7), 2U);
+    EXPECT_EQ(store->goal_hit_count("goal_learning", {kNow - 2500, kNow}, 0), 1U);
+    store->remove(std::vector<std::int64_t>{store->snapshot("s1")->row});
+    EXPECT_EQ(store->goal_hit_count("goal_learning", {}, 0.7), 1U);
+    EXPECT_EQ(store->goal_hit_count("goal_learning", {}, 0), 2U);
 }
 
 TEST(Store, EverySnapshotReadCarriesItsOwnPriorityTies) {

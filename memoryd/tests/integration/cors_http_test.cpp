@@ -44,6 +44,7 @@ TEST_P(AllowedOrigins, JsonImageAndErrorAnswersCarryTheOrigin) {
     for (const std::string& path :
          {std::string("/health"), std::string("/search?q=run&k=30&types=snapshot"),
           "/images/" + image_path.substr(image_path.rfind('/') + 1),
+          "/thumbnails/" + image_path.substr(image_path.rfind('/') + 1),
           std::string("/snapshots/missing"), std::string("/search?k=abc")}) {
         const auto result = get(path, headers);
         EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), GetParam()) << path;

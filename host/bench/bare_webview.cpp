@@ -4,7 +4,9 @@
 //   - On the same global shortcut, an undecorated 420 x 66 window centred on the pointer whose
 //     web view joins a web process that is already running: the main window's (`--card-process
 //     shared`) or one started ahead of time in a view of its own (`--card-process ahead`, what
-//     Tavren does). Its page is one input, focused at once.
+//     Tavren does). Its page is one input, focused at once. Tavren's ahead view fetches its
+//     card page's code, styles and font; this card's page is inline and loads nothing else,
+//     so the ahead view has nothing to fetch for it.
 //   - Escape in that window hides it, as Tavren keeps its card; the next press shows it again
 //     at the pointer, its page emptied while it was hidden.
 //   - Compositing chosen as Tavren chooses it (the same detection and TAVREN_COMPOSITING) for

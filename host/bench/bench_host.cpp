@@ -3,7 +3,8 @@
 // pages. On standard output, besides the program's own lines, steady-clock times:
 //   page_started <ns>    the quick-capture page's first script runs
 //   input_focused <ns>   a text input of the quick-capture page has the focus, once per load
-//   focus_delay_us <us>  with it: how long after arming its focus delay the page had the focus
+//   focus_delay_us <us>  with it: how long after arming its focus delay the page had the focus,
+//     card_now_us <us> and card_marks "name@ms",...  the page's clock then and its moments
 //   home_drawn <ns>      the main window has drawn the home page with its lists loaded
 //   frames <ns>          the main window's frames while the user worked, with
 //     frame_intervals_us <us>,<us>,...   the intervals between them

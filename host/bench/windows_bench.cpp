@@ -7,7 +7,9 @@
 // on-screen figures show what the bench host's extra costs. TAVREN_COMPOSITING applies to all
 // programs alike (the floor makes the same choice as Tavren). The floor is a
 // bare GTK 3 + WebKitGTK program (bare_webview.cpp) with the same windows and every head start
-// Tavren takes: its card joins a running web process the way Tavren's does. Programs run one
+// Tavren takes: its card joins a running web process the way Tavren's does (Tavren's has
+// fetched the card page's files ahead; the floor's card page is inline, with no file to
+// fetch). Programs run one
 // at a time (memory is shared between processes that run together), in pairs A B B A; each
 // run starts the program, waits for its main window, idles, opens and closes the card a number
 // of times, and idles again. Chromium --app on the same built pages is the peer for memory.
@@ -24,7 +26,8 @@
 // TAVREN_BENCH_ONLY=start only the start-up and idle memory figures (the same pairs, no card
 // and no peer or work runs), TAVREN_BENCH_ONLY=card those and the card's (no peer or work
 // runs); TAVREN_BENCH_START_TRACE prints each bench host start's page
-// moments (document, paints, fetches, marks) on the bench's clock;
+// moments (document, paints, fetches, marks) on the bench's clock, TAVREN_BENCH_CARD_TRACE
+// each press's card page moments on the clock of the press;
 // TAVREN_BENCH_HOST, TAVREN_BENCH_FLOOR and TAVREN_BENCH_DIST point at other builds of the
 // programs and pages (to compare a build kept aside with the current one).
 #include <X11/Xutil.h>
@@ -247,10 +250,54 @@ struct Bench {
         const auto delays = stamps(child.out(), "focus_delay_us");
         if (static_cast<int>(delays.size()) > index)
             press.focus_delay = delays[index] / 1e3;
+        if (std::getenv("TAVREN_BENCH_CARD_TRACE") != nullptr)
+            trace_press(p, child.out(), index, press);
         xdotool({"key", "Escape"});
         if (!wait_until([&] { return find(p, *p.card_title) == None; }, 10s))
             fail(p.name + ": the card did not close", child);
         return press;
+    }
+
+    // Where a press's time went: the page's moments on the bench's clock, ms since the press,
+    // set against it by the moment the page told its input focused. A press that found its page
+    // loaded already shows that load at negative times.
+    static void trace_press(const Program& p, const std::string& out, int index,
+                            const Press& press) {
+        const auto now = values(out, "card_now_us"), marks = values(out, "card_marks");
+        if (static_cast<int>(now.size()) <= index || static_cast<int>(marks.size()) <= index)
+            return;
+        const double offset = press.focused - std::stod(now[index]) / 1000.0;
+        char started[32] = "-";
+        if (press.page_started)
+            std::snprintf(started, sizeof started, "%.1f", *press.page_started);
+        std::fprintf(stderr,
+                     "press trace, %s press %d: painted %.1f ms, page's first script %s ms, "
+                     "focused %.1f ms, caret on screen %.1f ms; page's navigation began at "
+                     "%.1f ms\n",
+                     p.name.c_str(), index + 1, press.drawn, started, press.focused, press.caret,
+                     offset);
+        print_marks(marks[index], offset);
+    }
+
+    // Page moments "\"name@ms\",..." (a fetch's name holding "->ms" for its answer), each
+    // shifted by `offset` onto the bench's clock, one a line.
+    static void print_marks(const std::string& marks, double offset) {
+        std::istringstream items(marks);
+        for (std::string item; std::getline(items, item, ',');) {
+            item.erase(std::remove(item.begin(), item.end(), '"'), item.end());
+            const auto at = item.rfind('@');
+            if (at == std::string::npos)
+                continue;
+            std::string name = item.substr(0, at);
+            if (const auto answered = name.rfind("->"); answered != std::string::npos) {
+                char end[32];
+                std::snprintf(end, sizeof end, "-> %.1f",
+                              std::stod(name.substr(answered + 2)) + offset);
+                name = name.substr(0, answered) + " " + end;
+            }
+            std::fprintf(stderr, "  %8.1f  %s\n", std::stod(item.substr(at + 1)) + offset,
+                         name.c_str());
+        }
     }
 
     // Starts the program and waits for its main window to be painted and, where it shows one,
@@ -305,23 +352,7 @@ struct Bench {
                      p.name.c_str(), result.first_paint,
                      result.list_on_screen ? std::to_string(*result.list_on_screen).c_str() : "-",
                      *result.home_drawn, offset);
-        std::istringstream items(marks.front());
-        for (std::string item; std::getline(items, item, ',');) {
-            // "\"name@ms\"", the name holding "->ms" for a fetch's answer.
-            item.erase(std::remove(item.begin(), item.end(), '"'), item.end());
-            const auto at = item.rfind('@');
-            if (at == std::string::npos)
-                continue;
-            std::string name = item.substr(0, at);
-            if (const auto answered = name.rfind("->"); answered != std::string::npos) {
-                char end[32];
-                std::snprintf(end, sizeof end, "-> %.1f",
-                              std::stod(name.substr(answered + 2)) + offset);
-                name = name.substr(0, answered) + " " + end;
-            }
-            std::fprintf(stderr, "  %8.1f  %s\n", std::stod(item.substr(at + 1)) + offset,
-                         name.c_str());
-        }
+        print_marks(marks.front(), offset);
     }
 
     Run run(const Program& p) {

@@ -6,7 +6,7 @@ import { distDir } from "./support/browser";
 const app = useApp();
 
 describe("the built documents", () => {
-  it("lie at the site root, one per route, beside the icon and the hashed assets", async () => {
+  it("lie at the site root, one per route and the card's preload document, beside the icon and the hashed assets", async () => {
     expect((await readdir(distDir())).sort()).toEqual([
       "404.html",
       "assets",
@@ -15,6 +15,7 @@ describe("the built documents", () => {
       "index.html",
       "memories.html",
       "quick-capture.html",
+      "quick-capture.preload.html",
       "timeline.html",
     ]);
     for (const asset of await readdir(`${distDir()}/assets`)) {

@@ -6,6 +6,7 @@ import { chunkFileName, entryFileNamer } from "./chunk-names.ts";
 import { documentHead } from "./document-head.ts";
 import { documents } from "./documents.ts";
 import { preactInPlaceOfReact } from "./preact-aliases.ts";
+import { preloadDocuments } from "./preload-documents.ts";
 
 // The bare documents (the quick-capture card) are built apart from the shell's: a floating
 // window opens on every shortcut press and loads its document anew each time, so what it loads
@@ -24,7 +25,13 @@ export function bareConfig(
     logLevel: "warn",
     resolve: { alias: preactInPlaceOfReact },
     // The card's text is all Geist Mono: the sans face is never asked for there.
-    plugins: [react(), tailwindcss(), documents("bare", routes), documentHead(["geist-mono"])],
+    plugins: [
+      react(),
+      tailwindcss(),
+      documents("bare", routes),
+      documentHead(["geist-mono"]),
+      preloadDocuments(routes),
+    ],
     build: {
       outDir,
       emptyOutDir: false,

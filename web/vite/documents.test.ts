@@ -40,6 +40,8 @@ const preloadsOf = (html: string) =>
   [...html.matchAll(/<link rel="modulepreload"[^>]* href="\/([^"]+)"/g)].map((match) => match[1]!);
 const scriptsOf = (html: string) =>
   [...html.matchAll(/<script type="module"[^>]* src="\/([^"]+)"/g)].map((match) => match[1]!);
+const stylesOf = (html: string) =>
+  [...html.matchAll(/<link rel="stylesheet"[^>]* href="\/([^"]+)"/g)].map((match) => match[1]!);
 const fontsOf = (html: string) =>
   [...html.matchAll(/<link rel="preload" href="\/assets\/([a-z-]+)-latin-wght-normal-/g)].map(
     (match) => match[1]!,
@@ -71,7 +73,9 @@ describe("the documents made from the route table", () => {
       },
     ];
     const files = await builtFiles([...allRoutes, ...added]);
-    const documents = [...files.keys()].filter((name) => name.endsWith(".html")).sort();
+    const documents = [...files.keys()]
+      .filter((name) => name.endsWith(".html") && !name.endsWith(".preload.html"))
+      .sort();
     expect(documents).toEqual(
       [...allRoutes, ...added].map((route) => `${route.document}.html`).sort(),
     );
@@ -92,6 +96,17 @@ describe("the documents made from the route table", () => {
     expect(code(inside).some((chunk) => chunk.includes(reactMark))).toBe(false);
     expect(fontsOf(extra)).toEqual(["geist-mono"]);
     expect(fontsOf(inside).sort()).toEqual(["geist", "geist-mono"]);
+
+    // A bare document has a preload document beside it that fetches all it loads and runs none
+    // of it; a shell document has none.
+    const preload = files.get("extra.preload.html")!;
+    expect(scriptsOf(preload)).toEqual([]);
+    expect(preload).not.toContain("<script");
+    expect(preloadsOf(preload)).toEqual([...scriptsOf(extra), ...preloadsOf(extra)]);
+    expect(stylesOf(preload)).toEqual(stylesOf(extra));
+    expect(stylesOf(extra)).not.toEqual([]);
+    expect(fontsOf(preload)).toEqual(fontsOf(extra));
+    expect(files.has("inside.preload.html")).toBe(false);
 
     // Each shell document asks at once for the code of the view it shows and of what that
     // view imports; the root's also for the home page's, where it forwards to.

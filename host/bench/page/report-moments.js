@@ -1,7 +1,8 @@
 // Benchmark only: tells the host the moments the benchmarks time. In the quick-capture window
 // (and the floor's card): when the page's first script runs, and when a text input has the
 // keyboard focus in a focused window (the moment the user can start typing; once per showing), with how long
-// before that the page armed its one 100 ms timer (its deliberate delay before it focuses). In the main
+// before that the page armed its one 100 ms timer (its deliberate delay before it focuses), the page's
+// clock and its moments so far (as for the home page below). In the main
 // window: when the home page is drawn with its lists loaded; the page's frames while the user
 // works (from an input until shortly after the last); and, after a click that opens a memory's
 // detail, when its heading and its picture were there.
@@ -33,16 +34,15 @@
     )
       return;
     focusReported = true;
-    tell(
-      "input_focused",
-      timerArmedAt === undefined
-        ? {}
-        : {
-            focus_delay_us: Math.round(
-              1000 * (performance.now() - timerArmedAt),
-            ),
-          },
-    );
+    const figures = {
+      card_now_us: Math.round(1000 * performance.now()),
+      card_marks: startMarks(),
+    };
+    if (timerArmedAt !== undefined)
+      figures.focus_delay_us = Math.round(
+        1000 * (performance.now() - timerArmedAt),
+      );
+    tell("input_focused", figures);
   };
   // A card kept between presses reports once per showing.
   document.addEventListener("visibilitychange", () => {
@@ -56,7 +56,8 @@
 
   // Where start-up went, by the page's clock (ms since its navigation began): the document's
   // own steps, its paints, every file and answer it fetched (asked at -> answered at) and the
-  // page's performance marks, in order. Read once, when the home page is drawn.
+  // page's performance marks, in order. Read when the home page is drawn, and in the card
+  // whenever its input takes the focus.
   const startMarks = () => {
     const at = (ms) => Math.round(ms * 10) / 10;
     const marks = [];

@@ -3,6 +3,7 @@
 #include "features/app_state.hpp"
 #include "features/appearance.hpp"
 #include "features/commands.hpp"
+#include "features/quick_capture.hpp"
 #include "features/settings.hpp"
 #include "shell/external_links.hpp"
 
@@ -42,6 +43,7 @@ std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
         paint_kept_theme(app);
         return register_stored_shortcut(app);
     });
+    builder->warm_document(std::string(quick_capture_preload));
     return builder;
 }
 

@@ -8,6 +8,10 @@
 namespace tavren {
 
 inline constexpr std::string_view quick_capture_label = "quick-capture";
+// The document that fetches what the window's page loads, and runs none of it: loaded ahead in
+// the web process the window joins, so the first press finds the page's code, styles and font
+// there, as every later one does.
+inline constexpr std::string_view quick_capture_preload = "/quick-capture.preload.html";
 
 // Remembers the frontmost application (unless it is this program), then opens the window
 // centred on the cursor, or brings an existing one (shown or hidden) back to 420 x 66 at the

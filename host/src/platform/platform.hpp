@@ -167,6 +167,10 @@ struct ShellConfig {
     std::vector<std::string> icons;
     // Windows created when the event loop starts, before `setup` runs.
     std::vector<WindowProperties> windows;
+    // The asset path ("/name.html") of the document that the web process started ahead for later
+    // windows loads while the program idles, so a later window's page finds what it loads already
+    // fetched; it must run nothing. Empty: an empty document.
+    std::string warm_document;
     // Runs once, on the main thread, when the application starts; a failure ends `run` with it.
     std::function<Result()> setup;
     // Told after a window is gone, whether the user closed it or Window::close() did.

@@ -125,6 +125,11 @@ AppBuilder& AppBuilder::setup(SetupStep step) {
     return *this;
 }
 
+AppBuilder& AppBuilder::warm_document(std::string path) {
+    warm_document_ = std::move(path);
+    return *this;
+}
+
 Result<> AppBuilder::run(const ApplicationContext& context) {
     const auto& manifest = *context.manifest;
     auto services = plugins_;
@@ -151,6 +156,8 @@ Result<> AppBuilder::run(const ApplicationContext& context) {
                       const platform::BridgeCall& call) { return bridge->answer(call); },
         .icons = context.icons,
         .windows = {manifest.main_window},
+        // By its exact name: the serving rule would answer a missing one with the main page.
+        .warm_document = context.web_assets->find(warm_document_) != nullptr ? warm_document_ : "",
         .setup = [this] { return setup_ ? to_platform(setup_(*app_)) : platform::Result{}; },
         // Closing the main window ends Tavren: the loop quits, any quick-capture window goes
         // with it and the process exits with status 0. There is no tray icon or other way back

@@ -55,6 +55,9 @@ class AppBuilder {
     AppBuilder& plugin(Plugin plugin);
     AppBuilder& invoke_handler(CommandHandler handler);
     AppBuilder& setup(SetupStep step);
+    // The web interface's document (an asset path) that the web process kept for later windows
+    // loads ahead of them; left out when the interface has no such file.
+    AppBuilder& warm_document(std::string path);
 
     // Hands the context to the shell and runs the event loop until it ends.
     Result<> run(const ApplicationContext& context);
@@ -67,6 +70,7 @@ class AppBuilder {
     std::vector<Plugin> plugins_;
     CommandHandler commands_;
     SetupStep setup_;
+    std::string warm_document_;
     std::unique_ptr<Bridge> bridge_;
 };
 

@@ -598,9 +598,14 @@ Result GtkShell::run(ShellConfig config) {
 void GtkShell::warm_up_web_process() {
     warm_view_ = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), nullptr))));
-    // An empty document of the own origin: nothing is fetched or run, and the pages that join
-    // this process later are of the same site, so none of them is moved to a process of its own.
-    webkit_web_view_load_html(warm_view_.get(), "", (own_origin() + "/").c_str());
+    // A document of the own origin, so the pages that join this process later are of the same
+    // site and none of them is moved to a process of its own. The application's names one that
+    // only fetches what such a page loads (nothing of it runs, and this view has no bridge);
+    // without it the document is empty and fetches nothing.
+    if (config_.warm_document.empty())
+        webkit_web_view_load_html(warm_view_.get(), "", (own_origin() + "/").c_str());
+    else
+        webkit_web_view_load_uri(warm_view_.get(), (own_origin() + config_.warm_document).c_str());
 }
 
 void GtkShell::quit() {

@@ -128,6 +128,7 @@ void SearchEngine::diversify(std::vector<SearchHit>& hits) const {
 }
 
 SearchAnswer SearchEngine::search(const SearchRequest& request) {
+    const Store::ReadScope reading(store_);
     if (const auto goal = goal_id_of(request.text)) {
         return goal_search(*goal, request);
     }
@@ -365,6 +366,7 @@ SearchAnswer SearchEngine::text_search(const std::string& text, std::size_t k,
 
 std::optional<SearchAnswer> SearchEngine::similar(std::string_view id, std::size_t k,
                                                   double threshold) {
+    const Store::ReadScope reading(store_);
     const auto source = store_.snapshot(id);
     if (!source) {
         return std::nullopt;

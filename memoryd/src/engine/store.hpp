@@ -186,6 +186,18 @@ class Store {
     // True when the database answers a trivial query.
     bool healthy();
 
+    // One read transaction on the calling thread's connection while it lives (none when one is
+    // open already): a search's few hundred reads take the database's read lock once instead
+    // of once each, and all see the same state.
+    class ReadScope {
+      public:
+        explicit ReadScope(Store& store);
+
+      private:
+        // Ended by its rollback, which for a transaction that only read is as good as a commit.
+        std::optional<sqlite::Transaction> transaction_;
+    };
+
   private:
     struct Connection {
         explicit Connection(const std::string& uri);

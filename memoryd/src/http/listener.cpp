@@ -41,6 +41,13 @@ std::expected<Listener, std::string> open_listener(const std::string& host, int 
         // Address reuse only: port reuse would let a second service take half the connections.
         const int yes = 1;
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Connections take this send buffer from the listener. Left to grow, a loopback buffer
+        // takes a whole answer from a client that reads none of it, so nothing of it waits in
+        // the answer budget, and with hundreds of such clients the event thread spends its time
+        // copying their answers while every other request waits. Kept small, what a client
+        // leaves unread waits in the budget, which turns more large answers away.
+        constexpr int kSendBuffer = 64 * 1024;
+        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
         if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, backlog) != 0) {
             reason = std::strerror(errno);
             ::close(fd);

@@ -57,7 +57,19 @@ export function useApp(options: AppOptions = {}): App {
 
   beforeAll(async () => {
     const demo = options.service === "demo" ? startMemoryd(memorydBinary()) : undefined;
-    [server, browser, memoryd] = await Promise.all([serveDist(), launchBrowser(), demo]);
+    const [site, launched, service] = await Promise.allSettled([
+      serveDist(),
+      launchBrowser(),
+      demo,
+    ]);
+    // What did start is kept for afterAll to stop when something else could not: a service
+    // left running would outlive the suite.
+    if (site.status === "fulfilled") server = site.value;
+    if (launched.status === "fulfilled") browser = launched.value;
+    if (service.status === "fulfilled") memoryd = service.value;
+    for (const started of [site, launched, service]) {
+      if (started.status === "rejected") throw started.reason;
+    }
     control = serviceControl(memoryd?.origin ?? null, requests);
   });
   afterAll(async () => {

@@ -212,9 +212,18 @@ class Store {
     // Inserts one snapshot with its priority ties (the keyword index follows by trigger).
     IndexedVector insert_snapshot(const Snapshot& snapshot);
     bool episode_is_empty(std::string_view id);
-    // Tells the overview and the listeners about a committed change.
+    // What a removal left: how many episodes it emptied, the apps no moment names any more,
+    // the oldest and newest moments.
+    struct Left {
+        std::size_t emptied_episodes = 0;
+        std::vector<std::string> vanished_apps;
+        std::optional<Millis> oldest;
+        std::optional<Millis> newest;
+    };
+    // Tells the overview, the app list and the listeners about a committed change; a removal
+    // says what it left, so that they follow it without a scan of every row.
     void committed(const StoreChange& change, std::span<const Snapshot> added,
-                   std::size_t new_episodes);
+                   std::size_t new_episodes, const Left* left = nullptr);
     // The calling thread's connection, opened on first use.
     Connection& local();
     sqlite::Statement& statement(const char* sql) { return local().statement(sql); }

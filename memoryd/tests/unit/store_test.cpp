@@ -173,6 +173,39 @@ TEST(Store, AFailedAddLeavesNothingBehind) {
     EXPECT_EQ(store->overview().snapshots, 3U);
 }
 
+TEST(Store, TheOverviewAndTheAppsFollowRemovalsAsACountWouldSeeThem) {
+    Dataset d = tiny();
+    d.episodes.push_back({"ep_2", "Alone", "One moment", "Terminal"});
+    d.snapshots[2].episode_id = "ep_2";
+    Snapshot loose = d.snapshots[0];
+    loose.id = "s4";
+    loose.episode_id.clear();
+    loose.captured_at = kNow;
+    loose.app = "Firefox";
+    d.snapshots.push_back(loose);
+    auto store = Store::open(":memory:");
+    store->add(d);
+    ASSERT_EQ(store->overview().episodes, 2U);
+    ASSERT_EQ(store->apps(), (std::vector<std::string>{"Firefox", "Terminal"}));
+    const auto row_of = [&](const char* id) { return store->snapshot(id)->row; };
+    // The newest (outside any episode), one of two in an episode, the last of one, the oldest.
+    for (const char* id : {"s4", "s2", "s3", "s1"}) {
+        store->remove(std::vector<std::int64_t>{row_of(id)});
+        EXPECT_EQ(store->apps(), std::string_view(id) == "s1"
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Terminal"})
+            << id;
+        const Overview kept = store->overview();
+        const Overview counted = store->overview_of(TimeWindow{});
+        EXPECT_EQ(kept.snapshots, counted.snapshots) << id;
+        EXPECT_EQ(kept.episodes, counted.episodes) << id;
+        EXPECT_EQ(kept.oldest, counted.oldest) << id;
+        EXPECT_EQ(kept.newest, counted.newest) << id;
+    }
+    EXPECT_EQ(store->overview().snapshots, 0U);
+    EXPECT_FALSE(store->overview().newest);
+}
+
 TEST(Store, ADatabaseOfTheFirstSchemaIsUpgradedAndKeepsItsMoments) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("memoryd-upgrade-" + std::to_string(::getpid()) + ".db");

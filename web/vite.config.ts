@@ -6,6 +6,7 @@ import { bareDocuments } from "./vite/bare-build.ts";
 import { chunkFileName, entryFileNamer } from "./vite/chunk-names.ts";
 import { documentHead } from "./vite/document-head.ts";
 import { allRoutes, documents } from "./vite/documents.ts";
+import { idlePreloads } from "./vite/idle-preloads.ts";
 import { preactInPlaceOfReact } from "./vite/preact-aliases.ts";
 import { routePreloads } from "./vite/route-preloads.ts";
 import type { RouteEntry } from "./src/app/route-table.ts";
@@ -27,6 +28,7 @@ export function webConfig(routes: readonly RouteEntry[] = allRoutes): UserConfig
       documents("shell", routes),
       documentHead(["geist", "geist-mono"]),
       routePreloads(root, routes),
+      idlePreloads(root, routes),
       bareDocuments(root, routes),
     ],
     build: {

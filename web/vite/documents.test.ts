@@ -42,6 +42,11 @@ const scriptsOf = (html: string) =>
   [...html.matchAll(/<script type="module"[^>]* src="\/([^"]+)"/g)].map((match) => match[1]!);
 const stylesOf = (html: string) =>
   [...html.matchAll(/<link rel="stylesheet"[^>]* href="\/([^"]+)"/g)].map((match) => match[1]!);
+const idleListOf = (html: string) =>
+  (html.match(/<meta name="tavren-idle-preloads" content="([^"]*)"/)?.[1] ?? "")
+    .split(" ")
+    .filter(Boolean)
+    .map((href) => href.replace(/^\//, ""));
 const fontsOf = (html: string) =>
   [...html.matchAll(/<link rel="preload" href="\/assets\/([a-z-]+)-latin-wght-normal-/g)].map(
     (match) => match[1]!,
@@ -119,6 +124,27 @@ describe("the documents made from the route table", () => {
     );
     expect(preloadsOf(files.get("timeline.html")!)).toContain(routeChunk("timeline"));
     expect(preloadsOf(files.get("timeline.html")!)).not.toContain(routeChunk("home"));
+
+    // What it loads only later, each shell document lists for the page to preload when idle:
+    // every other page of the shell with its imports, and the notes editor; never what it
+    // loads at once, a bare page's code or the page not found.
+    const timeline = files.get("timeline.html")!;
+    const later = idleListOf(timeline);
+    const loadedAtOnce = [...scriptsOf(timeline), ...preloadsOf(timeline)];
+    const otherPages = [...homeCode, routeChunk("root"), routeChunk("memories")];
+    expect(later).toEqual(
+      expect.arrayContaining(otherPages.filter((file) => !loadedAtOnce.includes(file))),
+    );
+    const notes = [...files.entries()].filter(([name, code]) => {
+      return name.endsWith(".js") && code.includes("Add link");
+    });
+    expect(notes.length).toBeGreaterThan(0);
+    expect(later).toEqual(expect.arrayContaining(notes.map(([name]) => name)));
+    for (const loaded of loadedAtOnce) expect(later).not.toContain(loaded);
+    expect(later).not.toContain(routeChunk("not-found"));
+    expect(later.some((file) => files.get(file)!.includes("quick-capture"))).toBe(false);
+    expect(idleListOf(inside)).toEqual(expect.arrayContaining([routeChunk("timeline")]));
+    expect(idleListOf(extra)).toEqual([]);
   });
 });
 

@@ -3,21 +3,17 @@ import type { HtmlTagDescriptor, Plugin, Rolldown } from "vite";
 import { routeEntryFor, type RouteEntry } from "../src/app/route-table.ts";
 
 /**
- * The chunks of a route's view: its own and those it imports, all of them at once. A view is
- * loaded lazily, so without this a document would ask for it only once its entry has run, and
- * for the view's imports only once the view has arrived: one round of requests after another.
+ * The chunks of the module `file` (a path under src/): its own and those it imports, all of them
+ * at once. A lazily loaded module is asked for only once its importer has run, and its imports
+ * only once it has arrived: one round of requests after another, unless a document names them.
  */
-export function viewChunks(
-  bundle: Rolldown.OutputBundle,
-  root: string,
-  route: RouteEntry,
-): string[] {
-  const view = resolve(root, "src", route.view);
+export function moduleChunks(bundle: Rolldown.OutputBundle, root: string, file: string): string[] {
+  const module = resolve(root, "src", file);
   const chunks = Object.values(bundle).filter(
-    (file): file is Rolldown.OutputChunk => file.type === "chunk",
+    (output): output is Rolldown.OutputChunk => output.type === "chunk",
   );
-  const start = chunks.find((chunk) => chunk.facadeModuleId === view);
-  if (!start) throw new Error(`route ${route.path}: no chunk for src/${route.view}`);
+  const start = chunks.find((chunk) => chunk.facadeModuleId === module);
+  if (!start) throw new Error(`no chunk for src/${file}`);
   const seen = new Set<string>();
   const visit = (fileName: string) => {
     if (seen.has(fileName)) return;
@@ -46,7 +42,9 @@ export function routePreloads(root: string, routes: readonly RouteEntry[]): Plug
         const route = routes.find((entry) => entry.document === document);
         if (!route) return [];
         const shown = [route, ...(route.forwardsTo ? [routeEntryFor(route.forwardsTo)] : [])];
-        const files = new Set(shown.flatMap((entry) => viewChunks(ctx.bundle!, root, entry)));
+        const files = new Set(
+          shown.flatMap((entry) => moduleChunks(ctx.bundle!, root, entry.view)),
+        );
         return [...files]
           .filter((file) => !html.includes(`"/${file}"`))
           .map((file): HtmlTagDescriptor => ({

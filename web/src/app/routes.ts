@@ -1,5 +1,5 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
-import { routeEntryFor, routeTable, type Layout, type RouteEntry } from "./route-table";
+import { routeEntryFor, type Layout, type RouteEntry } from "./route-table";
 
 export interface Route extends RouteEntry {
   View: LazyExoticComponent<ComponentType>;
@@ -34,20 +34,6 @@ function viewOf(entry: RouteEntry): LazyExoticComponent<ComponentType> {
 export function routeFor(pathname: string): Route {
   const entry = routeEntryFor(pathname);
   return { ...entry, View: viewOf(entry) };
-}
-
-/**
- * Fetches the code of the other pages drawn in `layout`, so that the first move to one (a
- * header entry, a moment of home's "Jump Back In") waits for no code.
- */
-export function prefetchViews(layout: Layout): void {
-  for (const entry of routeTable) {
-    if (entry.layout !== layout) continue;
-    loaderOf(entry)().catch((error: unknown) =>
-      // The route asks again when it is shown, and shows its own failure then.
-      console.warn("Failed to fetch a page's code ahead:", error),
-    );
-  }
 }
 
 /**

@@ -1,7 +1,6 @@
-import { lazy, Suspense, useContext, useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import type { SearchResult } from "../../client";
 import { Spinner } from "../../components/ui/Spinner";
-import { LeadPictureDrawn } from "./lead-picture";
 
 // The editor is the heaviest part of the interface: it is not in the pages' own code, and the
 // shell preloads it while idle after its first paint (src/lib/idle-preloads.ts), so the first
@@ -9,10 +8,10 @@ import { LeadPictureDrawn } from "./lead-picture";
 // the section is drawn straight away: a lazy view would still wait a turn on each first showing,
 // drawing "Loading notes..." into the detail and the section itself a frame later.
 type NotesModule = typeof import("../notes/NotesSection");
-let loaded: NotesModule | null = null;
+let fetched: NotesModule | null = null;
 const LazyNotesSection = lazy(() =>
   import("../notes/NotesSection").then((module) => {
-    loaded = module;
+    fetched = module;
     return { default: module.NotesSection };
   }),
 );
@@ -25,24 +24,21 @@ export interface DetailNotesSlotProps {
 /** Where the user's notes on the shown item sit, below the episode. */
 export function DetailNotesSlot({ item }: DetailNotesSlotProps) {
   // Chosen once per slot: switching later would make the section, and its editors, anew.
-  const [ready] = useState(() => loaded);
-  // Run for the first time, the editor's code takes the page's thread for a while: it waits
-  // until the detail's picture is drawn rather than hold back the frame that shows the detail.
-  const leadDrawn = useContext(LeadPictureDrawn);
+  const [ready] = useState(() => fetched);
   if (ready) return <ready.NotesSection item={item} />;
-  const loading = (
-    <section
-      aria-label="Notes"
-      aria-busy
-      className="mt-6 flex items-center gap-2 border-t border-border pt-6 text-xs text-muted-foreground"
-    >
-      <Spinner size="small" />
-      Loading notes...
-    </section>
-  );
-  if (!leadDrawn) return loading;
   return (
-    <Suspense fallback={loading}>
+    <Suspense
+      fallback={
+        <section
+          aria-label="Notes"
+          aria-busy
+          className="mt-6 flex items-center gap-2 border-t border-border pt-6 text-xs text-muted-foreground"
+        >
+          <Spinner size="small" />
+          Loading notes...
+        </section>
+      }
+    >
       <LazyNotesSection item={item} />
     </Suspense>
   );

@@ -4,6 +4,7 @@ import { TitleBar } from "../components/shell/TitleBar";
 import { useWhenIdle } from "../lib/hooks/useWhenIdle";
 import { ThemeProvider } from "../lib/theme/ThemeProvider";
 import { preloadIdleModules } from "../lib/idle-preloads";
+import { prefetchNotesEditor } from "../views/detail/DetailNotesSlot";
 
 /**
  * Every document's frame. The page region is `relative` so pages can pin their
@@ -12,9 +13,11 @@ import { preloadIdleModules } from "../lib/idle-preloads";
 export function RootLayout({ children }: { children: ReactNode }) {
   // Preloaded when idle, so that a click waits for no code: the other pages' (home's "Jump Back
   // In" opens its moment on the memories page), and the notes editor that opening a memory
-  // needs, the heaviest code there is. Preloaded rather than imported: run, they would hold
-  // their memory in every idle window.
+  // needs, the heaviest code there is. Preloaded rather than imported, since run they would
+  // hold their memory in every idle window; but the editor is also run, so the first memory
+  // opened shows its notes at once (see DetailNotesSlot).
   useWhenIdle(preloadIdleModules);
+  useWhenIdle(prefetchNotesEditor);
   return (
     <ThemeProvider>
       <TitleBar />

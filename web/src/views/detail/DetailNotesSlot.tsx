@@ -3,18 +3,25 @@ import type { SearchResult } from "../../client";
 import { Spinner } from "../../components/ui/Spinner";
 
 // The editor is the heaviest part of the interface: it is not in the pages' own code, and the
-// shell preloads it while idle after its first paint (src/lib/idle-preloads.ts), so the first
-// memory opened draws at once and its notes follow without waiting for the network. Once run,
-// the section is drawn straight away: a lazy view would still wait a turn on each first showing,
-// drawing "Loading notes..." into the detail and the section itself a frame later.
+// shell runs it while idle after its first paint (`prefetchNotesEditor`), so the first memory
+// opened draws at once and its notes with it. Of all the code the idle window takes ahead, only
+// this runs before it is used: a lazy view would wait a turn on its first showing, drawing
+// "Loading notes..." into the first detail and the section itself a frame later, and running
+// it on the first open would hold back that detail's frame.
 type NotesModule = typeof import("../notes/NotesSection");
 let fetched: NotesModule | null = null;
+const loadNotesSection = () => import("../notes/NotesSection").then((module) => (fetched = module));
 const LazyNotesSection = lazy(() =>
-  import("../notes/NotesSection").then((module) => {
-    fetched = module;
-    return { default: module.NotesSection };
-  }),
+  loadNotesSection().then((module) => ({ default: module.NotesSection })),
 );
+
+/** Runs the notes editor's code ahead of the first detail view. */
+export function prefetchNotesEditor(): void {
+  loadNotesSection().catch((error: unknown) =>
+    // The detail view asks again when it needs the editor, and shows its own failure then.
+    console.warn("Failed to fetch the notes editor ahead:", error),
+  );
+}
 
 export interface DetailNotesSlotProps {
   /** The item the view was opened for; notes are kept by its `snapshot_id`, else its `memory_id`. */

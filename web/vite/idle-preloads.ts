@@ -1,8 +1,7 @@
-import { basename } from "node:path";
 import type { HtmlTagDescriptor, Plugin } from "vite";
 import { idlePreloadsName } from "../src/lib/idle-preloads.ts";
 import { notFoundRoute, type RouteEntry } from "../src/app/route-table.ts";
-import { moduleChunks } from "./route-preloads.ts";
+import { documentRoute, moduleChunks, unnamedIn } from "./route-preloads.ts";
 
 /** The notes editor: the heaviest code there is, needed by the first memory opened. */
 const notesEditor = "views/notes/NotesSection.tsx";
@@ -21,9 +20,7 @@ export function idlePreloads(root: string, routes: readonly RouteEntry[]): Plugi
       order: "post",
       handler: (html, ctx) => {
         if (!ctx.bundle) return [];
-        const document = basename(ctx.filename, ".html");
-        const route = routes.find((entry) => entry.document === document);
-        if (route?.layout !== "shell") return [];
+        if (documentRoute(routes, ctx.filename)?.layout !== "shell") return [];
         // The page not found is shown by no move the user makes inside the shell.
         const pages = routes
           .filter((entry) => entry.layout === "shell" && entry !== notFoundRoute)
@@ -31,9 +28,7 @@ export function idlePreloads(root: string, routes: readonly RouteEntry[]): Plugi
         const files = new Set(
           [...pages, notesEditor].flatMap((file) => moduleChunks(ctx.bundle!, root, file)),
         );
-        const later = [...files]
-          .map((file) => `/${file}`)
-          .filter((href) => !html.includes(`"${href}"`));
+        const later = unnamedIn(html, files);
         if (later.length === 0) return [];
         const tag: HtmlTagDescriptor = {
           tag: "meta",

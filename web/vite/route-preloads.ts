@@ -25,6 +25,20 @@ export function moduleChunks(bundle: Rolldown.OutputBundle, root: string, file: 
   return [...seen];
 }
 
+/** The route whose document a built document (its file name) is, if any. */
+export function documentRoute(
+  routes: readonly RouteEntry[],
+  filename: string,
+): RouteEntry | undefined {
+  const document = basename(filename, ".html");
+  return routes.find((entry) => entry.document === document);
+}
+
+/** The site paths ("/assets/...") of the chunks `files` that `html` does not name yet. */
+export function unnamedIn(html: string, files: Iterable<string>): string[] {
+  return [...files].map((file) => `/${file}`).filter((href) => !html.includes(`"${href}"`));
+}
+
 /**
  * Each shell document preloads the code of the route it shows, and of the route that one hands
  * over to at once (the root's redirect), so the redirect finds the next page's code already
@@ -38,20 +52,17 @@ export function routePreloads(root: string, routes: readonly RouteEntry[]): Plug
       order: "post",
       handler: (html, ctx) => {
         if (!ctx.bundle) return [];
-        const document = basename(ctx.filename, ".html");
-        const route = routes.find((entry) => entry.document === document);
+        const route = documentRoute(routes, ctx.filename);
         if (!route) return [];
         const shown = [route, ...(route.forwardsTo ? [routeEntryFor(route.forwardsTo)] : [])];
         const files = new Set(
           shown.flatMap((entry) => moduleChunks(ctx.bundle!, root, entry.view)),
         );
-        return [...files]
-          .filter((file) => !html.includes(`"/${file}"`))
-          .map((file): HtmlTagDescriptor => ({
-            tag: "link",
-            attrs: { rel: "modulepreload", crossorigin: true, href: `/${file}` },
-            injectTo: "head",
-          }));
+        return unnamedIn(html, files).map((href): HtmlTagDescriptor => ({
+          tag: "link",
+          attrs: { rel: "modulepreload", crossorigin: true, href },
+          injectTo: "head",
+        }));
       },
     },
   };

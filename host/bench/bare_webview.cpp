@@ -1,6 +1,7 @@
 // The floor of the window benchmarks: the least a GTK 3 + WebKitGTK program does for the same
 // windows as Tavren, with every head start Tavren takes.
-//   - A main window of Tavren's size (1200 x 800) showing a one-line page from a custom scheme.
+//   - A main window of Tavren's size (1200 x 800) showing a one-line page from a custom scheme,
+//     its text in the colour of Tavren's.
 //   - On the same global shortcut, an undecorated 420 x 66 window centred on the pointer whose
 //     web view joins a web process that is already running: the main window's (`--card-process
 //     shared`) or one started ahead of time in a view of its own (`--card-process ahead`, what
@@ -32,7 +33,11 @@
 namespace {
 
 constexpr const char* scheme = "floor";
-constexpr const char* main_page = "<!doctype html><p>One line of text.</p>";
+// Its line is drawn in the pages' foreground colour in either theme: the bench takes the first
+// frame holding it for the first paint, Tavren's as the floor's (screen_checks.hpp).
+constexpr const char* main_page =
+    "<!doctype html><style>p{color:#111827}"
+    "@media (prefers-color-scheme:dark){p{color:#c1c1c1}}</style><p>One line of text.</p>";
 constexpr const char* card_page =
     "<!doctype html><input aria-label=Memory>"
     "<script>const input = document.querySelector('input'); input.focus();"

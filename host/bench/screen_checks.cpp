@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace tavren::bench {
@@ -27,6 +28,31 @@ bool painted(desktop::XSession& x, ::Window window) {
     for (int y = 0; y < area.height; y += 4) {
         for (int x0 = 0; x0 < area.width; x0 += 4) {
             if ((XGetPixel(image.get(), x0, y) & 0xffffff) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool page_text_shown(desktop::XSession& x, ::Window window) {
+    desktop::Geometry area;
+    const auto image = whole(x, window, area);
+    if (!image)
+        return false;
+    const auto near = [](unsigned long p, unsigned long q) {
+        for (int shift : {16, 8, 0}) {
+            if (std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) > 2)
+                return false;
+        }
+        return true;
+    };
+    int text = 0;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x0 = 0; x0 < area.width; ++x0) {
+            const unsigned long p = XGetPixel(image.get(), x0, y);
+            for (unsigned long colour : kPageTextColours)
+                text += near(p, colour);
+            if (text >= 16)
                 return true;
         }
     }

@@ -71,6 +71,21 @@ void WindowWatch::settle(std::chrono::milliseconds quiet, std::chrono::seconds l
            });
 }
 
+std::optional<long long> WindowWatch::first_frame_where(const std::function<bool()>& shows,
+                                                        std::chrono::seconds limit) {
+    if (shows())
+        return now_ns();
+    const long long until = now_ns() + std::chrono::nanoseconds(limit).count();
+    std::optional<long long> found;
+    follow(
+        [&](long long at) {
+            if (!found && shows())
+                found = at;
+        },
+        [&] { return found || now_ns() >= until; });
+    return found;
+}
+
 std::vector<unsigned char> WindowWatch::sample(desktop::Geometry area, int step) const {
     const auto image = desktop::grab(display_, window_, area);
     std::vector<unsigned char> out;

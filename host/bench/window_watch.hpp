@@ -6,7 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "desktop_session.hpp"
@@ -31,6 +33,11 @@ class WindowWatch {
     // Follows until no update has come for `quiet` (or `limit` has passed): the window holds
     // still, fades and hover changes done.
     void settle(std::chrono::milliseconds quiet, std::chrono::seconds limit);
+    // The time (steady clock, ns) of the first update from now on after which `shows` holds:
+    // the frame that brought it, however late the look at its pixels ends. Now when it holds
+    // already; nullopt when it has not held within `limit`.
+    std::optional<long long> first_frame_where(const std::function<bool()>& shows,
+                                               std::chrono::seconds limit);
 
     // The pixels of `area` (window coordinates) as they are on screen now: every `step`-th pixel
     // both ways, red, green and blue bytes; empty when the window cannot be read.

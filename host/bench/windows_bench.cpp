@@ -5,18 +5,22 @@
 // focused input), the first press that makes it apart from the later ones that show it again.
 // `tavren` itself runs beside the bench host (which adds a reporting page script), so the
 // on-screen figures show what the bench host's extra costs. TAVREN_COMPOSITING applies to all
-// programs alike (the floor makes the same choice as Tavren). The floor is a
-// bare GTK 3 + WebKitGTK program (bare_webview.cpp) with the same windows and every head start
-// Tavren takes: its card joins a running web process the way Tavren's does (Tavren's has
-// fetched the card page's files ahead; the floor's card page is inline, with no file to
-// fetch). Programs run one
-// at a time (memory is shared between processes that run together), in pairs A B B A; each
-// run starts the program, waits for its main window, idles, opens and closes the card a number
-// of times, and idles again. Chromium --app on the same built pages is the peer for memory.
-// Paint, for every program: the first frame in which the window holds more than one colour,
-// read from the X server. Then Tavren's main window while the user works (work_bench.hpp), with
-// compositing off and on (TAVREN_COMPOSITING set for each run), in pairs A B B A of their own.
-// Runs on a display of its own (scripts/with-display).
+// programs alike (the floor makes the same choice as Tavren). The floor is a bare GTK 3 +
+// WebKitGTK program (bare_webview.cpp) with the same windows and every head start Tavren takes:
+// its card joins a running web process the way Tavren's does (Tavren's has fetched the card
+// page's files ahead; the floor's card page is inline, with no file to fetch).
+// Programs run one at a time (memory is shared between processes that run together), in pairs
+// A B B A; each run starts the program, waits for its main window, idles, opens and closes the
+// card a number of times, and idles again. Chromium --app on the same built pages is the peer
+// for memory.
+// First paint, for every program: the first frame in which the main window holds its page's
+// text, in the pages' foreground colour (the floor's page draws its line in it too), which the
+// frames GTK and WebKit draw of their own while the window maps never hold. It and the list on
+// screen are timed to the frame that brought them (XDamage). The card's paint: the first frame
+// in which the card holds more than one colour.
+// Then Tavren's main window while the user works (work_bench.hpp), with compositing off and on
+// (TAVREN_COMPOSITING set for each run), in pairs A B B A of their own. Runs on a display of
+// its own (scripts/with-display).
 //
 // TAVREN_BENCH_PAIRS (10), TAVREN_BENCH_IDLE_S (10), TAVREN_BENCH_CYCLES (20) and
 // TAVREN_BENCH_WORK_PAIRS (3) change the number of pairs, the idle time before each memory
@@ -51,6 +55,7 @@
 #include "readings.hpp"
 #include "screen_checks.hpp"
 #include "table.hpp"
+#include "window_watch.hpp"
 #include "work_bench.hpp"
 
 using namespace tavren::desktop;
@@ -300,8 +305,9 @@ struct Bench {
         }
     }
 
-    // Starts the program and waits for its main window to be painted and, where it shows one,
-    // its home page drawn; the start-up figures go to `result`.
+    // Starts the program and waits for its main window to draw its page and, where it shows
+    // one, its home page's list; the start-up figures go to `result`. Both are timed to the
+    // frame that brought them (XDamage), the same way for every program.
     std::unique_ptr<Child> start(const Program& p, Run& result, ::Window& window) {
         const std::string log = p.name + "-" + std::to_string(++run_count);
         auto env = home.env();
@@ -309,23 +315,26 @@ struct Bench {
         const long long started = now_ns();
         auto owned = std::make_unique<Child>(p.argv, env, home.root(), log);
         Child& child = *owned;
-        const bool shown = wait_until(
-            [&] {
-                if (window == None)
-                    window = find(p, p.main_title);
-                if (window == None || !painted(x, window))
-                    return false;
-                result.first_paint = (now_ns() - started) / 1e6;
-                return true;
-            },
-            30s);
-        if (!shown)
-            fail(p.name + ": the main window was never painted", child);
-        if (p.shows_list && wait_until([&] { return list_shown(x, window); }, 20s))
-            result.list_on_screen = (now_ns() - started) / 1e6;
-        if (p.shows_list && !result.list_on_screen) {
-            std::system(("import -window " + std::to_string(window) + " " + p.name + "-no-list.png")
-                            .c_str());
+        if (!wait_until([&] { return (window = find(p, p.main_title)) != None; }, 30s))
+            fail(p.name + ": the main window never appeared", child);
+        WindowWatch watch(window);
+        const auto shot = [&](const char* what) {
+            std::system(
+                ("import -window " + std::to_string(window) + " " + p.name + "-" + what + ".png")
+                    .c_str());
+        };
+        const auto drawn = watch.first_frame_where([&] { return page_text_shown(x, window); }, 30s);
+        if (!drawn) {
+            shot("no-page");
+            fail(p.name + ": the main window never drew its page's text", child);
+        }
+        result.first_paint = (*drawn - started) / 1e6;
+        if (p.shows_list) {
+            const auto list = watch.first_frame_where([&] { return list_shown(x, window); }, 20s);
+            if (list)
+                result.list_on_screen = (*list - started) / 1e6;
+            else
+                shot("no-list");
         }
         if (p.reports_home) {
             if (!wait_until([&] { return !stamps(child.out(), "home_drawn").empty(); }, 30s))
@@ -574,7 +583,8 @@ int run_bench() {
     std::printf(
         "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A (and %zu of tavren "
         "itself), %d card cycles each;\ncompositing %s for both; the floor's card joins %s, as "
-        "Tavren's does (%d web process%s at idle), and is kept between presses as Tavren's is\n",
+        "Tavren's does (%d web process%s at idle), and is kept between presses as Tavren's is;"
+        "\nfirst paint: the frame that first holds the page's text, for every program\n",
         ours.size(), floors.size(), plains.size(), bench.cycles,
         mode != nullptr && *mode != '\0' ? mode : "auto",
         ahead ? "a web process started ahead for it" : "its main window's web process",

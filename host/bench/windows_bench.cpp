@@ -10,8 +10,10 @@
 // its card joins a running web process the way Tavren's does (Tavren's has fetched the card
 // page's files ahead; the floor's card page is inline, with no file to fetch).
 // Programs run one at a time (memory is shared between processes that run together), in pairs
-// A B B A; each run starts the program, waits for its main window, idles, opens and closes the
-// card a number of times, and idles again. Chromium --app on the same built pages is the peer
+// A B B A, after a warm-up of one run of each program that is not counted (a fresh home's first
+// start fills the caches all later ones find). Each run starts the program, waits for its main
+// window, idles, opens and closes the card a number of times, and idles again. All runs share
+// one private home, as one user's starts do. Chromium --app on the same built pages is the peer
 // for memory.
 // First paint, for every program: the first frame in which the main window holds its page's
 // text, in the pages' foreground colour (the floor's page draws its line in it too), which the
@@ -519,11 +521,10 @@ int run_bench() {
                         std::nullopt,
                         false,
                         true};
-    // A first run tells how Tavren's card gets its web process, so the floor's card gets the
-    // same: a process started ahead of time for it, or the main window's.
-    std::vector<Run> ours, floors, peers, plains;
-    ours.push_back(bench.run(tavren));
-    const bool ahead = ours.front().web_processes_idle >= 2;
+    // The warm-up's Tavren run tells how Tavren's card gets its web process, so the floor's card
+    // gets the same: a process started ahead of time for it, or the main window's.
+    const int web_processes_idle = bench.run(tavren).web_processes_idle;
+    const bool ahead = web_processes_idle >= 2;
     const Program floor{"floor",
                         {path_setting("TAVREN_BENCH_FLOOR", BARE_WEBVIEW_BINARY), "--card-process",
                          ahead ? "ahead" : "shared"},
@@ -556,11 +557,19 @@ int run_bench() {
                                              "--window-size=1200,800", "--class=TavrenPeer"});
     }
 
-    // The first Tavren run was the opening A of the first pair.
+    // The warm-up: one run of every program, not counted. A fresh home's first start fills the
+    // caches every later start finds (GL shaders, fonts, the web engine's, the page cache),
+    // and only the program that came first would pay for them.
+    bench.run(floor);
+    bench.run(plain);
+    if (peer)
+        bench.run(*peer);
+    std::fprintf(stderr, "windows bench: warm-up done\n");
+
+    std::vector<Run> ours, floors, peers, plains;
     for (int i = 0; i < pairs; ++i) {
         if (i % 2 == 0) {
-            if (i > 0)
-                ours.push_back(bench.run(tavren));
+            ours.push_back(bench.run(tavren));
             floors.push_back(bench.run(floor));
             plains.push_back(bench.run(plain));
         } else {
@@ -582,13 +591,14 @@ int run_bench() {
     const char* mode = std::getenv("TAVREN_COMPOSITING");
     std::printf(
         "\nWindows: Tavren beside the floor, %zu + %zu runs in pairs A B B A (and %zu of tavren "
-        "itself), %d card cycles each;\ncompositing %s for both; the floor's card joins %s, as "
-        "Tavren's does (%d web process%s at idle), and is kept between presses as Tavren's is;"
-        "\nfirst paint: the frame that first holds the page's text, for every program\n",
+        "itself), %d card cycles each, after a warm-up of one run of each program, not counted;"
+        "\ncompositing %s for both; the floor's card joins %s, as Tavren's does (%d web "
+        "process%s at idle), and is kept between presses as Tavren's is;\nfirst paint: the "
+        "frame that first holds the page's text, for every program\n",
         ours.size(), floors.size(), plains.size(), bench.cycles,
         mode != nullptr && *mode != '\0' ? mode : "auto",
         ahead ? "a web process started ahead for it" : "its main window's web process",
-        ours.front().web_processes_idle, ours.front().web_processes_idle == 1 ? "" : "es");
+        web_processes_idle, web_processes_idle == 1 ? "" : "es");
     print_header();
     row("start -> main window first paint", our.paint, bare.paint, "ms", " aim <= 1.2x");
     row("  tavren itself", itself.paint, bare.paint, "ms", " aim <= 1.2x");

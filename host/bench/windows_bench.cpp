@@ -9,12 +9,13 @@
 // WebKitGTK program (bare_webview.cpp) with the same windows and every head start Tavren takes:
 // its card joins a running web process the way Tavren's does (Tavren's has fetched the card
 // page's files ahead; the floor's card page is inline, with no file to fetch).
-// Programs run one at a time (memory is shared between processes that run together), in pairs
-// A B B A, after a warm-up of one run of each program that is not counted (a fresh home's first
-// start fills the caches all later ones find). Each run starts the program, waits for its main
-// window, idles, opens and closes the card a number of times, and idles again. All runs share
-// one private home, as one user's starts do. Chromium --app on the same built pages is the peer
-// for memory.
+// Programs run one at a time (memory is shared between processes that run together; each start
+// waits until the run before has ended to its last helper), in pairs A B B A, after a warm-up
+// of one run of each program that is not counted (a fresh home's first start fills the caches
+// all later ones find). Each run starts the program, waits for its main window, idles (counted
+// from the first paint), opens and closes the card a number of times, and idles again. All
+// runs share one private home, as one user's starts do. Chromium --app on the same built pages
+// is the peer for memory.
 // First paint, for every program: the first frame in which the main window holds its page's
 // text, in the pages' foreground colour (the floor's page draws its line in it too), which the
 // frames GTK and WebKit draw of their own while the window maps never hold. It and the list on
@@ -69,7 +70,8 @@ namespace {
 // --- processes -------------------------------------------------------------------------------
 
 struct ProcessInfo {
-    pid_t ppid = 0;
+    pid_t ppid = 0, group = 0;
+    char state = 0;
     std::string name;
 };
 
@@ -88,9 +90,8 @@ std::map<pid_t, ProcessInfo> processes() {
         if (open == std::string::npos || close == std::string::npos)
             continue;
         std::istringstream rest(line.substr(close + 2));
-        char state = 0;
         ProcessInfo info;
-        rest >> state >> info.ppid;
+        rest >> info.state >> info.ppid >> info.group;
         info.name = line.substr(open + 1, close - open - 1);
         out[std::stoi(dir)] = info;
     }
@@ -108,6 +109,13 @@ std::vector<pid_t> tree(pid_t root) {
         }
     }
     return out;
+}
+
+// Whether a process of the group still runs (a zombie holds no memory and does nothing).
+bool group_running(pid_t group) {
+    return std::ranges::any_of(processes(), [&](const auto& entry) {
+        return entry.second.group == group && entry.second.state != 'Z';
+    });
 }
 
 int web_processes(pid_t root) {
@@ -198,6 +206,7 @@ struct Press {
 };
 
 struct Run {
+    long long painted_at = 0;  // steady clock, ns
     double first_paint = 0;
     std::optional<double> home_drawn, list_on_screen;
     Memory idle, after_cycles;
@@ -219,6 +228,15 @@ struct Bench {
     std::function<void()> bring_other_to_front;
     int idle_s, cycles;
     int run_count = 0;
+    pid_t previous_group = 0;
+
+    // A run's helpers (the web engine's processes, a browser's) end a moment after its leader;
+    // a start while they still tear down would share the machine with them, and only the
+    // program after them would pay.
+    void settle_previous() {
+        if (previous_group != 0 && !wait_until([&] { return !group_running(previous_group); }, 10s))
+            std::fprintf(stderr, "windows bench: the run before still runs 10 s after its end\n");
+    }
 
     ::Window find(const Program& p, const std::string& title) {
         auto windows = x.find(p.wm_class, title);
@@ -311,12 +329,14 @@ struct Bench {
     // one, its home page's list; the start-up figures go to `result`. Both are timed to the
     // frame that brought them (XDamage), the same way for every program.
     std::unique_ptr<Child> start(const Program& p, Run& result, ::Window& window) {
+        settle_previous();
         const std::string log = p.name + "-" + std::to_string(++run_count);
         auto env = home.env();
         env.insert(env.end(), p.env.begin(), p.env.end());
         const long long started = now_ns();
         auto owned = std::make_unique<Child>(p.argv, env, home.root(), log);
         Child& child = *owned;
+        previous_group = child.pid();
         if (!wait_until([&] { return (window = find(p, p.main_title)) != None; }, 30s))
             fail(p.name + ": the main window never appeared", child);
         WindowWatch watch(window);
@@ -330,6 +350,7 @@ struct Bench {
             shot("no-page");
             fail(p.name + ": the main window never drew its page's text", child);
         }
+        result.painted_at = *drawn;
         result.first_paint = (*drawn - started) / 1e6;
         if (p.shows_list) {
             const auto list = watch.first_frame_where([&] { return list_shown(x, window); }, 20s);
@@ -371,7 +392,11 @@ struct Bench {
         ::Window window = None;
         const auto owned = start(p, result, window);
         Child& child = *owned;
-        std::this_thread::sleep_for(std::chrono::seconds(idle_s));
+        // Idle counts from the first paint, the one moment every program's start-up shares, so a
+        // program that goes on to draw its home page does not get longer to settle.
+        std::this_thread::sleep_until(
+            Clock::time_point(std::chrono::nanoseconds(result.painted_at)) +
+            std::chrono::seconds(idle_s));
         result.idle = memory_of(child.pid());
         result.web_processes_idle = web_processes(child.pid());
         if (p.card_title && cycles > 0) {

@@ -44,6 +44,9 @@ std::unique_ptr<AppBuilder> assemble(platform::Backend& backend) {
         return register_stored_shortcut(app);
     });
     builder->warm_document(std::string(quick_capture_preload));
+    // The card's window and page, made hidden once start-up has settled: the first press only
+    // shows it, as every later one does.
+    builder->when_settled(prepare_quick_capture_window);
     return builder;
 }
 

@@ -58,24 +58,13 @@ void keep_inside(platform::Window& window, const platform::Rect& area, platform:
         (void)window.set_position(inside);
 }
 
-}  // namespace
+platform::Position centred_on(platform::Position cursor) {
+    return {std::trunc(cursor.x) - window_size.width / 2,
+            std::trunc(cursor.y) - window_size.height / 2};
+}
 
-void show_quick_capture_window(App& app) {
-    remember_frontmost_application(app);
-
-    const platform::Position cursor = app.workspace().cursor_position().value_or(fallback_cursor);
-    const platform::Position top_left{std::trunc(cursor.x) - window_size.width / 2,
-                                      std::trunc(cursor.y) - window_size.height / 2};
-
-    if (auto* window = app.shell().window(quick_capture_label)) {
-        // Each step is worth trying even when the one before failed.
-        (void)window->set_inner_size(window_size);
-        (void)window->set_position(top_left);
-        (void)window->show();
-        (void)window->focus();
-        return;
-    }
-
+// The card's window: shown (and focused) at once, or made ready hidden for a later show().
+Result<platform::Window*> create_card(App& app, platform::Position top_left, bool hidden) {
     auto created = app.shell().create_window({
         .label = std::string(quick_capture_label),
         .route = "quick-capture",
@@ -87,15 +76,42 @@ void show_quick_capture_window(App& app) {
         .always_on_top = true,
         .resizable = false,
         .focused = true,
+        .hidden = hidden,
         // The card as the page draws it: a 6 px margin all round and 16 px corners.
         .outline_without_compositor = platform::RoundedInset{.inset = 6, .radius = 16},
     });
     if (!created) {
         std::cerr << "Failed to create quick capture window: " << created.error() << std::endl;
-        return;
+        return fail(ErrorKind::desktop, created.error());
     }
     paint_kept_theme(app);
-    (void)(*created)->focus();
+    return *created;
+}
+
+}  // namespace
+
+void show_quick_capture_window(App& app) {
+    remember_frontmost_application(app);
+
+    const platform::Position top_left =
+        centred_on(app.workspace().cursor_position().value_or(fallback_cursor));
+
+    if (auto* window = app.shell().window(quick_capture_label)) {
+        // Each step is worth trying even when the one before failed.
+        (void)window->set_inner_size(window_size);
+        (void)window->set_position(top_left);
+        (void)window->show();
+        (void)window->focus();
+        return;
+    }
+    if (auto created = create_card(app, top_left, /*hidden=*/false))
+        (void)(*created)->focus();
+}
+
+void prepare_quick_capture_window(App& app) {
+    if (app.shell().window(quick_capture_label) == nullptr)
+        // The press that shows it puts it at the cursor.
+        (void)create_card(app, centred_on(fallback_cursor), /*hidden=*/true);
 }
 
 Result<> resize_quick_capture(App& app, double width, double height) {

@@ -18,6 +18,11 @@ inline constexpr std::string_view quick_capture_preload = "/quick-capture.preloa
 // cursor and shows it. Never fails: a window that cannot be created is reported on standard
 // error.
 void show_quick_capture_window(App& app);
+// Makes the window ahead of the first press, hidden (its page loaded and laid out at 420 x 66,
+// nothing shown or focused), so that press only shows it, as every later one does. Does nothing
+// when the window exists already (a press came first). A window that cannot be created is
+// reported on standard error, and the press tries again.
+void prepare_quick_capture_window(App& app);
 // Sets the window's inner size exactly as given, and moves the window back inside the work
 // area of its screen if it now sticks out. Refuses a size that is not finite and positive or
 // larger than that work area; without a window it does nothing.

@@ -69,6 +69,9 @@ struct WindowProperties {
     bool always_on_top = false;
     bool resizable = true;
     bool focused = true;  // takes the keyboard focus when it appears
+    // Made off the screen: its page loads and lays out at `size` as in a shown window, and
+    // nothing of it shows, takes the focus or enters the window list until show().
+    bool hidden = false;
     // Without a compositing manager a transparent window's clear parts show as black: where the
     // screen has none, the window is cut to this shape (what shows and what takes presses).
     // nullopt: the whole window.
@@ -173,6 +176,10 @@ struct ShellConfig {
     std::string warm_document;
     // Runs once, on the main thread, when the application starts; a failure ends `run` with it.
     std::function<Result()> setup;
+    // Runs once, on the main thread, when start-up has settled: the first window's page has
+    // been drawn, the web process started ahead for later windows is up, and nothing else
+    // waits. What is made here ahead of need does not hold start-up back.
+    std::function<void()> settled;
     // Told after a window is gone, whether the user closed it or Window::close() did.
     std::function<void(const std::string& label)> window_closed;
     // The program runs once per session (where the desktop has the means): a later start of it

@@ -125,6 +125,11 @@ AppBuilder& AppBuilder::setup(SetupStep step) {
     return *this;
 }
 
+AppBuilder& AppBuilder::when_settled(std::function<void(App&)> step) {
+    settled_ = std::move(step);
+    return *this;
+}
+
 AppBuilder& AppBuilder::warm_document(std::string path) {
     warm_document_ = std::move(path);
     return *this;
@@ -159,6 +164,11 @@ Result<> AppBuilder::run(const ApplicationContext& context) {
         // By its exact name: the serving rule would answer a missing one with the main page.
         .warm_document = context.web_assets->find(warm_document_) != nullptr ? warm_document_ : "",
         .setup = [this] { return setup_ ? to_platform(setup_(*app_)) : platform::Result{}; },
+        .settled =
+            [this] {
+                if (settled_)
+                    settled_(*app_);
+            },
         // Closing the main window ends Tavren: the loop quits, any quick-capture window goes
         // with it and the process exits with status 0. There is no tray icon or other way back
         // to a hidden main window, so a process left running without it would only hold the

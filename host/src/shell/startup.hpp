@@ -55,6 +55,8 @@ class AppBuilder {
     AppBuilder& plugin(Plugin plugin);
     AppBuilder& invoke_handler(CommandHandler handler);
     AppBuilder& setup(SetupStep step);
+    // Work for once start-up has settled (the shell's `settled`): what is made ahead of need.
+    AppBuilder& when_settled(std::function<void(App&)> step);
     // The web interface's document (an asset path) that the web process kept for later windows
     // loads ahead of them; left out when the interface has no such file.
     AppBuilder& warm_document(std::string path);
@@ -70,6 +72,7 @@ class AppBuilder {
     std::vector<Plugin> plugins_;
     CommandHandler commands_;
     SetupStep setup_;
+    std::function<void(App&)> settled_;
     std::string warm_document_;
     std::unique_ptr<Bridge> bridge_;
 };

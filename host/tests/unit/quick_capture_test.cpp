@@ -140,6 +140,54 @@ TEST_F(QuickCaptureTest, AClosedWindowComesBackOnTheNextPress) {
     EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Mail", 77}));
 }
 
+// Made once start-up has settled: hidden, at its size, nothing focused or remembered; the first
+// press then does what every later press does, and a close after it hands the focus back.
+TEST_F(QuickCaptureTest, ACardMadeAheadIsHiddenUntilThePressShowsIt) {
+    prepare_quick_capture_window(app_);
+
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(window()->shown());
+    EXPECT_TRUE(window()->properties().hidden);
+    EXPECT_EQ(window()->size(), (Size{420, 66}));
+    EXPECT_EQ(fake_.shell.calls, (Calls{"create quick-capture"}));
+    EXPECT_EQ(previous_app(), std::nullopt);
+
+    fake_.shell.calls.clear();
+    show_quick_capture_window(app_);
+    EXPECT_EQ(fake_.shell.calls,
+              (Calls{"quick-capture set_inner_size 420x66", "quick-capture set_position 390,367",
+                     "quick-capture show", "quick-capture focus"}));
+    EXPECT_TRUE(window()->shown());
+    EXPECT_EQ(previous_app(), (PreviousApp{"org.example.Editor", editor_pid}));
+    close_quick_capture(app_);
+    EXPECT_EQ(fake_.workspace.activated, std::vector<std::int32_t>{editor_pid});
+}
+
+// A press that came before the card was ready ahead made it: it is neither made again nor
+// hidden from under the user. One that could not be made ahead is made by the press.
+TEST_F(QuickCaptureTest, MakingTheCardAheadLeavesAnyCardAloneAndAFailureToThePress) {
+    show_quick_capture_window(app_);
+    fake_.shell.calls.clear();
+    prepare_quick_capture_window(app_);
+    EXPECT_TRUE(fake_.shell.calls.empty());
+    EXPECT_TRUE(window()->shown());
+    close_quick_capture(app_);
+    prepare_quick_capture_window(app_);
+    EXPECT_EQ(fake_.shell.calls.back(), "quick-capture hide");
+
+    platform::fake::FakeBackend other;
+    App app{other.shell, other.global_shortcuts, other.workspace, other.opener, make_app_state()};
+    other.shell.failures["create"] = "no display";
+    testing::internal::CaptureStderr();
+    prepare_quick_capture_window(app);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Failed to create quick capture window: no display\n");
+    other.shell.failures.clear();
+    show_quick_capture_window(app);
+    ASSERT_NE(other.shell.fake_window(quick_capture_label), nullptr);
+    EXPECT_TRUE(other.shell.fake_window(quick_capture_label)->shown());
+}
+
 TEST_F(QuickCaptureTest, CloseWithARecordButNoWindowStillActivates) {
     focus_.previous_app = PreviousApp{"org.example.Editor", editor_pid};
     close_quick_capture(app_);

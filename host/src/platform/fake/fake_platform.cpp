@@ -30,7 +30,8 @@ FakeWindow::FakeWindow(FakeShell& shell, WindowProperties properties)
     : shell_(shell),
       properties_(std::move(properties)),
       size_(properties_.size),
-      position_(properties_.position) {}
+      position_(properties_.position),
+      shown_(!properties_.hidden) {}
 
 Result FakeWindow::record(const std::string& operation, const std::string& detail) {
     shell_.calls.push_back(properties_.label + " " + operation +

@@ -40,7 +40,7 @@ class FakeWindow final : public Window {
     WindowProperties properties_;
     Size size_;
     std::optional<Position> position_;
-    bool shown_ = true;
+    bool shown_;
 };
 
 class FakeShell final : public Shell {

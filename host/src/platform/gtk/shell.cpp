@@ -14,6 +14,7 @@
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/compositing.hpp"
 #include "platform/gtk/glib_ptr.hpp"
+#include "platform/gtk/page_drawn.hpp"
 #include "platform/gtk/script_dialogs.hpp"
 #include "platform/gtk/single_instance.hpp"
 #include "platform/gtk/wayland.hpp"
@@ -97,6 +98,7 @@ class GtkWindowImpl final : public Window {
 
     void destroy_now() { gtk_widget_destroy(window_); }
     GtkWidget* widget() const { return window_; }
+    WebKitWebView* view() const { return view_; }
 
   protected:
     Result apply_inner_size(Size size) override;
@@ -172,6 +174,7 @@ class GtkShell final : public Shell {
     static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
     void set_up_web_context();
     void warm_up_web_process();
+    void settle_when_ready();
     void set_up_icons();
     void destroy_windows();
 
@@ -183,6 +186,10 @@ class GtkShell final : public Shell {
     // A web view in no window, holding a started web process of the program's own origin.
     GObjectPtr<WebKitWebView> warm_view_;
     guint warm_up_source_ = 0;
+    // Start-up has settled once the first window's page is drawn, the warm view has loaded its
+    // document, and the loop then idles; `settled` runs once.
+    bool first_page_drawn_ = false, warm_document_loaded_ = false, settled_ = false;
+    guint settle_source_ = 0;
     std::map<std::string, std::unique_ptr<GtkWindowImpl>, std::less<>> windows_;
     SingleInstance instance_;
     bool running_ = false;
@@ -276,6 +283,15 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     }
     connect(window_, "destroy", +on_destroy, this);
 
+    if (properties_.hidden) {
+        // A web view that has never had a size gives its page no width to lay out in, and a
+        // page that measures itself then asks for a window to match. Realizing the window
+        // without mapping it allocates its default size to the view, as showing would.
+        gtk_widget_show(GTK_WIDGET(view_));
+        gtk_widget_realize(window_);
+        load_page();
+        return;
+    }
     load_page();
     gtk_widget_show_all(window_);
     if (properties_.focused) {
@@ -590,6 +606,8 @@ Result GtkShell::run(ShellConfig config) {
         running_ = false;
         if (warm_up_source_ != 0)
             g_source_remove(std::exchange(warm_up_source_, 0));
+        if (settle_source_ != 0)
+            g_source_remove(std::exchange(settle_source_, 0));
     }
     destroy_windows();
     return {};
@@ -598,6 +616,16 @@ Result GtkShell::run(ShellConfig config) {
 void GtkShell::warm_up_web_process() {
     warm_view_ = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), nullptr))));
+    connect(
+        warm_view_.get(), "load-changed",
+        +[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+            if (event != WEBKIT_LOAD_FINISHED)
+                return;
+            auto& shell = *static_cast<GtkShell*>(self);
+            shell.warm_document_loaded_ = true;
+            shell.settle_when_ready();
+        },
+        this);
     // A document of the own origin, so the pages that join this process later are of the same
     // site and none of them is moved to a process of its own. The application's names one that
     // only fetches what such a page loads (nothing of it runs, and this view has no bridge);
@@ -606,6 +634,23 @@ void GtkShell::warm_up_web_process() {
         webkit_web_view_load_html(warm_view_.get(), "", (own_origin() + "/").c_str());
     else
         webkit_web_view_load_uri(warm_view_.get(), (own_origin() + config_.warm_document).c_str());
+}
+
+void GtkShell::settle_when_ready() {
+    if (!first_page_drawn_ || !warm_document_loaded_ || settled_ || settle_source_ != 0 ||
+        !running_)
+        return;
+    settle_source_ = g_idle_add_full(
+        G_PRIORITY_LOW,
+        [](gpointer self) -> gboolean {
+            auto& shell = *static_cast<GtkShell*>(self);
+            shell.settle_source_ = 0;
+            shell.settled_ = true;
+            if (shell.config_.settled)
+                shell.config_.settled();
+            return G_SOURCE_REMOVE;
+        },
+        this, nullptr);
 }
 
 void GtkShell::quit() {
@@ -619,6 +664,12 @@ std::expected<Window*, std::string> GtkShell::open_window(const WindowProperties
         return std::unexpected("the application is not running");
     auto& slot = windows_[properties.label];
     slot = std::make_unique<GtkWindowImpl>(*this, properties);
+    if (!config_.windows.empty() && properties.label == config_.windows.front().label) {
+        when_page_drawn(slot->view(), [this] {
+            first_page_drawn_ = true;
+            settle_when_ready();
+        });
+    }
     return slot.get();
 }
 

@@ -124,4 +124,29 @@ describe("useTheme", () => {
       setHostBridge(null);
     }
   });
+
+  // A window made ahead of need (the quick-capture card) asks nothing before it shows.
+  it("tells the host only once a hidden document shows", async () => {
+    stubSystemScheme("light");
+    localStorage.removeItem("theme");
+    let visibility: DocumentVisibilityState = "hidden";
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => visibility,
+    });
+    const host = installRecordingBridge();
+    try {
+      renderShell();
+      await act(async () => {});
+      expect(shownTheme()).toBe("light");
+      expect(host.calls).toEqual([]);
+      visibility = "visible";
+      await act(async () => document.dispatchEvent(new Event("visibilitychange")));
+      await act(async () => document.dispatchEvent(new Event("visibilitychange")));
+      expect(host.callsOf("set_theme")).toEqual([{ theme: "light" }]);
+    } finally {
+      setHostBridge(null);
+      delete (document as { visibilityState?: DocumentVisibilityState }).visibilityState;
+    }
+  });
 });

@@ -166,4 +166,27 @@ describe("a page loaded while its window is hidden", () => {
     });
     expect(capture).toHaveFocus();
   });
+
+  // The host makes the first card ahead of the first press: until its window shows, the page
+  // asks nothing of the host, and it then asks for its size as any shown card does.
+  it("asks the host nothing until the window shows, then for its size", async () => {
+    let visibility: DocumentVisibilityState = "hidden";
+    Object.defineProperty(document, "visibilityState", {
+      configurable: true,
+      get: () => visibility,
+    });
+    try {
+      const { input } = await renderCard(true);
+      await waitFor(() => expect(input).toHaveFocus());
+      expect(host.calls).toEqual([]);
+
+      visibility = "visible";
+      act(() => {
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      expect(host.calls.map((call) => call.command)).toEqual(["resize_quick_capture"]);
+    } finally {
+      delete (document as { visibilityState?: DocumentVisibilityState }).visibilityState;
+    }
+  });
 });

@@ -12,9 +12,10 @@ const pageFrames: FrameClock = (run) => {
 };
 
 /**
- * Keeps the window exactly as large as the card plus its margin, from `active` on. The host
- * keeps the window between presses and shows it again at its starting size: the card's own
- * size is then asked for anew, as it is not something that changed.
+ * Keeps the window exactly as large as the card plus its margin, from `active` on, while the
+ * window shows. The host keeps the window between presses, makes the first one ahead of them
+ * and shows it at its starting size: the card's own size is asked for each time it shows, and
+ * never while it is hidden, when nothing may be asked of the host.
  */
 export function useWindowFit(card: RefObject<HTMLElement | null>, active: boolean): void {
   useEffect(() => {
@@ -23,6 +24,7 @@ export function useWindowFit(card: RefObject<HTMLElement | null>, active: boolea
     let resizes = deferShrinking(resizeWindow, pageFrames);
     let fit = createWindowFitter(resizes.send);
     const measure = () => {
+      if (document.visibilityState !== "visible") return;
       const { width, height } = element.getBoundingClientRect();
       fit(width, height);
     };

@@ -20,7 +20,7 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     if (!mounted) return;
     setDarkSwitch(theme === "dark");
     storeTheme(theme);
-    tellHost(theme);
+    return whenShown(() => tellHost(theme));
   }, [theme, mounted]);
 
   const toggleTheme = useCallback(
@@ -33,6 +33,25 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     [theme, mounted, toggleTheme],
   );
   return <ThemeContext value={value}>{children}</ThemeContext>;
+}
+
+/**
+ * Runs `run` now in a document that shows, or once a hidden one first shows: a window made
+ * ahead of need (the quick-capture card) asks nothing of the host before anyone sees it.
+ * Hands back what calls it off.
+ */
+function whenShown(run: () => void): () => void {
+  if (document.visibilityState === "visible") {
+    run();
+    return () => {};
+  }
+  const onVisibilityChange = () => {
+    if (document.visibilityState !== "visible") return;
+    document.removeEventListener("visibilitychange", onVisibilityChange);
+    run();
+  };
+  document.addEventListener("visibilitychange", onVisibilityChange);
+  return () => document.removeEventListener("visibilitychange", onVisibilityChange);
 }
 
 /**

@@ -4,10 +4,13 @@
 //     its text in the colour of Tavren's.
 //   - On the same global shortcut, an undecorated 420 x 66 window centred on the pointer whose
 //     web view joins a web process that is already running: the main window's (`--card-process
-//     shared`) or one started ahead of time in a view of its own (`--card-process ahead`, what
-//     Tavren does). Its page is one input, focused at once. Tavren's ahead view fetches its
-//     card page's code, styles and font; this card's page is inline and loads nothing else,
-//     so the ahead view has nothing to fetch for it.
+//     shared`, made on the first press) or one started ahead of time in a view of its own
+//     (`--card-process ahead`, what Tavren does), where the card is also made ahead, hidden,
+//     as Tavren makes its own: once the main window's page is drawn and the ahead view has
+//     loaded, at idle (the same moment, page_drawn.hpp), its window realized but not mapped,
+//     so the first press only shows it. Its page is one input, focused at once. Tavren's ahead
+//     view fetches its card page's code, styles and font; this card's page is inline and loads
+//     nothing else, so the ahead view has nothing to fetch for it.
 //   - Escape in that window hides it, as Tavren keeps its card; the next press shows it again
 //     at the pointer, its page emptied while it was hidden.
 //   - Compositing chosen as Tavren chooses it (the same detection and TAVREN_COMPOSITING) for
@@ -28,6 +31,7 @@
 #include <string>
 
 #include "platform/gtk/compositing.hpp"
+#include "platform/gtk/page_drawn.hpp"
 #include "platform/gtk/x11.hpp"
 
 namespace {
@@ -84,14 +88,14 @@ void move_to_pointer(GtkWidget* window) {
     gtk_window_move(GTK_WINDOW(window), x - 210, y - 33);
 }
 
-void open_card() {
-    if (card != nullptr) {
-        move_to_pointer(card);
-        gtk_widget_show_all(card);
-        gtk_window_present_with_time(
-            GTK_WINDOW(card), tavren::platform::gtk::x11_time_now(gtk_widget_get_window(card)));
-        return;
-    }
+void load_card_page() {
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(gtk_bin_get_child(GTK_BIN(card))),
+                             "floor://localhost/card");
+}
+
+// Shown and focused at once, or (`hidden`) realized without being mapped: its page lays out at
+// 420 x 66 and nothing shows until the next press.
+void make_card(bool hidden) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     WebKitUserScript* script =
         webkit_user_script_new(report_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -121,10 +125,43 @@ void open_card() {
                          return TRUE;
                      }),
                      nullptr);
-    webkit_web_view_load_uri(view, "floor://localhost/card");
+    if (hidden) {
+        gtk_widget_show(GTK_WIDGET(view));
+        gtk_widget_realize(window);
+        load_card_page();
+        return;
+    }
+    load_card_page();
     gtk_widget_show_all(window);
     gtk_widget_grab_focus(GTK_WIDGET(view));
     gtk_window_present(GTK_WINDOW(window));
+}
+
+void open_card() {
+    if (card == nullptr) {
+        make_card(/*hidden=*/false);
+        return;
+    }
+    move_to_pointer(card);
+    gtk_widget_show_all(card);
+    gtk_window_present_with_time(GTK_WINDOW(card),
+                                 tavren::platform::gtk::x11_time_now(gtk_widget_get_window(card)));
+}
+
+// Tavren's moment for making its card ahead: its main window's page drawn and the ahead view
+// loaded, then the loop idle.
+bool main_page_drawn = false, ahead_view_loaded = false;
+void make_card_when_settled() {
+    if (!main_page_drawn || !ahead_view_loaded || card != nullptr)
+        return;
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        [](gpointer) -> gboolean {
+            if (card == nullptr)
+                make_card(/*hidden=*/true);
+            return G_SOURCE_REMOVE;
+        },
+        nullptr, nullptr);
 }
 
 WebKitWebView* open_main_window() {
@@ -165,12 +202,24 @@ int main(int argc, char** argv) {
     WebKitWebView* main_view = open_main_window();
     joined = main_view;
     if (ahead) {
-        // As Tavren's shell did: once start-up has settled, an empty view of the same origin.
+        tavren::platform::gtk::when_page_drawn(main_view, [] {
+            main_page_drawn = true;
+            make_card_when_settled();
+        });
+        // As Tavren's shell does: once start-up has settled, an empty view of the same origin.
         g_idle_add_full(
             G_PRIORITY_LOW,
             [](gpointer) -> gboolean {
                 joined = WEBKIT_WEB_VIEW(g_object_ref_sink(
                     g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, nullptr)));
+                g_signal_connect(joined, "load-changed",
+                                 G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer) {
+                                     if (event != WEBKIT_LOAD_FINISHED)
+                                         return;
+                                     ahead_view_loaded = true;
+                                     make_card_when_settled();
+                                 }),
+                                 nullptr);
                 webkit_web_view_load_html(joined, "", "floor://localhost/");
                 return G_SOURCE_REMOVE;
             },

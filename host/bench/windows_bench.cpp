@@ -2,13 +2,15 @@
 // start-up to the main window's first paint, to the home page drawn (the page's own moment and
 // the list on screen, by pixels), the memory of all the program's processes (PSS, USS and
 // anonymous), and the quick-capture card from the shortcut's press (painted, caret on screen,
-// focused input), the first press that makes it apart from the later ones that show it again.
+// focused input), the first press apart from the later ones: the first shows the card made
+// ahead, hidden, once start-up settled, the later ones show it again after a close.
 // `tavren` itself runs beside the bench host (which adds a reporting page script), so the
 // on-screen figures show what the bench host's extra costs. TAVREN_COMPOSITING applies to all
 // programs alike (the floor makes the same choice as Tavren). The floor is a bare GTK 3 +
 // WebKitGTK program (bare_webview.cpp) with the same windows and every head start Tavren takes:
 // its card joins a running web process the way Tavren's does (Tavren's has fetched the card
-// page's files ahead; the floor's card page is inline, with no file to fetch).
+// page's files ahead; the floor's card page is inline, with no file to fetch), and is made
+// ahead, hidden, at the same moment as Tavren's.
 // Programs run one at a time (memory is shared between processes that run together; each start
 // waits until the run before has ended to its last helper), in pairs A B B A, after a warm-up
 // of one run of each program that is not counted (a fresh home's first start fills the caches

@@ -75,8 +75,9 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
             return FALSE;
         }),
         watch);
+    // The quiet counts from the first drawing after the load: until the page's first frame
+    // reaches the view there is nothing to be quiet after.
     watch->longest = g_timeout_add(longest_ms, on_longest, watch);
-    wait_for_quiet(*watch);
 }
 
 }  // namespace

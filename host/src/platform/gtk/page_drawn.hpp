@@ -10,10 +10,10 @@
 
 namespace tavren::platform::gtk {
 
-// Calls `done` once, when the view has finished loading a page (or failed to) and has then drawn
-// nothing for a moment: what the page shows once its data is in is on screen. A page that keeps
-// drawing (an animation) is taken as drawn a few seconds after its load. Nothing is called once
-// the view is gone.
+// Calls `done` once, when the view has finished loading a page (or failed to), has drawn it and
+// has then drawn nothing more for a moment: what the page shows once its data is in is on
+// screen. A page that keeps drawing (an animation), or never draws, is taken as drawn a few
+// seconds after its load. Nothing is called once the view is gone.
 void when_page_drawn(WebKitWebView* view, std::function<void()> done);
 
 }  // namespace tavren::platform::gtk

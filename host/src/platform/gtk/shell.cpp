@@ -106,6 +106,7 @@ class GtkWindowImpl final : public Window {
 
   private:
     void load_page();
+    void make_ready_hidden();
 
     static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                                WebKitScriptMessageReply* reply, gpointer self);
@@ -284,12 +285,7 @@ GtkWindowImpl::GtkWindowImpl(GtkShell& shell, const WindowProperties& properties
     connect(window_, "destroy", +on_destroy, this);
 
     if (properties_.hidden) {
-        // A web view that has never had a size gives its page no width to lay out in, and a
-        // page that measures itself then asks for a window to match. Realizing the window
-        // without mapping it allocates its default size to the view, as showing would.
-        gtk_widget_show(GTK_WIDGET(view_));
-        gtk_widget_realize(window_);
-        load_page();
+        make_ready_hidden();
         return;
     }
     load_page();
@@ -315,6 +311,15 @@ Result GtkWindowImpl::apply_position(Position position) {
     gtk_window_move(GTK_WINDOW(window_), static_cast<int>(position.x),
                     static_cast<int>(position.y));
     return {};
+}
+
+// A web view that has never had a size gives its page no width to lay out in, and a page that
+// measures itself then asks for a window to match: realizing the window without mapping it
+// allocates its default size to the view, as showing would.
+void GtkWindowImpl::make_ready_hidden() {
+    gtk_widget_show(GTK_WIDGET(view_));
+    gtk_widget_realize(window_);
+    load_page();
 }
 
 Result GtkWindowImpl::show() {

@@ -1,5 +1,7 @@
 #include "features/appearance.hpp"
 
+#include <string>
+
 #include "features/app_state.hpp"
 #include "features/quick_capture.hpp"
 #include "shell/manifest.hpp"
@@ -48,13 +50,14 @@ Result<> set_theme(App& app, std::string_view theme) {
 }
 
 void paint_kept_theme(App& app) {
-    auto store = app.state().stores.open(appearance_store);
-    if (!store)
-        return;
-    const auto kept = (*store)->get(theme_key);
-    if (!kept || !kept->is_string())
-        return;
-    const auto& theme = kept->get_ref<const std::string&>();
+    std::string theme;
+    if (auto store = app.state().stores.open(appearance_store)) {
+        if (const auto kept = (*store)->get(theme_key); kept && kept->is_string())
+            theme = kept->get<std::string>();
+    }
+    // Nothing usable kept (a first start): the page will follow the desktop, so does its frame.
+    if (!theme_background(theme) && app.shell().prefers_dark())
+        theme = "dark";
     if (const auto colour = theme_background(theme))
         paint_windows(app, theme, *colour);
 }

@@ -26,7 +26,8 @@ Result<> set_theme(App& app, std::string_view theme);
 
 // Gives the main window the kept theme's background before its page paints (the setup step's
 // part), and the quick-capture window its card's face (when it is made). Nothing kept, or
-// nothing readable: the windows keep what they have.
+// nothing readable: the dark theme's on a desktop that asks for dark (where the page will be
+// dark), else the windows keep what they have.
 void paint_kept_theme(App& app);
 
 }  // namespace tavren

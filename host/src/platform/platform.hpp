@@ -203,6 +203,8 @@ class Shell {
     std::expected<Window*, std::string> create_window(const WindowProperties& properties);
     // nullptr when no open window has this label.
     virtual Window* window(std::string_view label) = 0;
+    // Whether the desktop asks for a dark look: what the pages' `prefers-color-scheme` answers.
+    virtual bool prefers_dark() const = 0;
 
   protected:
     // Makes the window; the properties have passed the shared checks.

@@ -8,6 +8,7 @@ foreach(scheme light dark)
   tavren_add_desktop_test(host.desktop.ShellTheme.${scheme} tavren_shell_theme_desktop_tests
                           Schemes/ShellTheme.*/${scheme})
 endforeach()
-tavren_add_desktop_test(host.desktop.ShellThemeStart.AKeptDarkChoiceIsDarkFromTheFirstFrame
-                        tavren_shell_theme_desktop_tests
-                        ShellThemeStart.AKeptDarkChoiceIsDarkFromTheFirstFrame)
+foreach(flow AKeptDarkChoiceIsDarkFromTheFirstFrame ADarkDesktopsFirstStartIsDarkFromTheFirstFrame)
+  tavren_add_desktop_test(host.desktop.ShellThemeStart.${flow} tavren_shell_theme_desktop_tests
+                          ShellThemeStart.${flow})
+endforeach()

@@ -18,6 +18,40 @@ std::string read_file(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Every frame from the window's first until the page has drawn: the background point reads
+// dark throughout (the page's dark background is rgb(18, 17, 19)).
+void expect_dark_from_the_first_frame(XSession& x, Child& tavren) {
+    ::Window window = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            const auto found = x.find("com.tavren.app", "Tavren");
+            if (!found.empty())
+                window = found.front();
+            return window != 0;
+        },
+        30s))
+        << tavren.err();
+    int frames = 0, light = 0;
+    unsigned long seen = 0;
+    const auto started = Clock::now();
+    while (Clock::now() - started < 4s) {
+        const auto pixel = x.pixel(window, 20, 780);
+        if (!pixel)
+            continue;
+        ++frames;
+        const unsigned long rgb = *pixel & 0xffffff;
+        const bool dark =
+            ((rgb >> 16) & 0xff) < 64 && ((rgb >> 8) & 0xff) < 64 && (rgb & 0xff) < 64;
+        if (!dark) {
+            ++light;
+            seen = rgb;
+        }
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(light, 0) << "of " << frames << " frames, " << light << " light, e.g. #" << std::hex
+                        << seen;
+}
+
 class ShellTheme : public testing::TestWithParam<Scheme> {};
 
 TEST_P(ShellTheme, MainWindowFollowsTheSystemScheme) {
@@ -67,37 +101,16 @@ TEST(ShellThemeStart, AKeptDarkChoiceIsDarkFromTheFirstFrame) {
     ASSERT_TRUE(wait_until([&] { return !webkit_helpers_running(home.root() / "home"); }));
 
     Child tavren = start_tavren(home, kSchemes[0]);  // a light desktop
-    ::Window window = 0;
-    ASSERT_TRUE(wait_until(
-        [&] {
-            const auto found = x.find("com.tavren.app", "Tavren");
-            if (!found.empty())
-                window = found.front();
-            return window != 0;
-        },
-        30s))
-        << tavren.err();
-    // Every frame from the window's first until the page has drawn: the background point reads
-    // dark throughout (the page's dark background is rgb(18, 17, 19)).
-    int frames = 0, light = 0;
-    unsigned long seen = 0;
-    const auto started = Clock::now();
-    while (Clock::now() - started < 4s) {
-        const auto pixel = x.pixel(window, 20, 780);
-        if (!pixel)
-            continue;
-        ++frames;
-        const unsigned long rgb = *pixel & 0xffffff;
-        const bool dark =
-            ((rgb >> 16) & 0xff) < 64 && ((rgb >> 8) & 0xff) < 64 && (rgb & 0xff) < 64;
-        if (!dark) {
-            ++light;
-            seen = rgb;
-        }
-    }
-    EXPECT_GT(frames, 0);
-    EXPECT_EQ(light, 0) << "of " << frames << " frames, " << light << " light, e.g. #" << std::hex
-                        << seen;
+    expect_dark_from_the_first_frame(x, tavren);
+}
+
+// The first start on a dark desktop, nothing kept yet: the page will follow the desktop, and
+// its window is dark before it has drawn.
+TEST(ShellThemeStart, ADarkDesktopsFirstStartIsDarkFromTheFirstFrame) {
+    IsolatedHome home;
+    XSession x;
+    Child tavren = start_tavren(home, kSchemes[1]);
+    expect_dark_from_the_first_frame(x, tavren);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ShellTheme, testing::ValuesIn(kSchemes),

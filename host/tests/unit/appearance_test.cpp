@@ -75,5 +75,27 @@ TEST_F(AppearanceTest, UnknownOrUnreadableThemesPaintNothing) {
     EXPECT_TRUE(fake_.shell.calls.empty());
 }
 
+// A first start on a dark desktop: the page will follow the desktop, so its windows are dark
+// before it paints; a choice kept from the page still wins.
+TEST_F(AppearanceTest, NothingUsableKeptOnADarkDesktopPaintsDark) {
+    fake_.shell.dark_desktop = true;
+    const std::vector<std::string> dark{"main set_background 18,17,19",
+                                        "quick-capture set_background 28,28,32"};
+    paint_kept_theme(app_);
+    EXPECT_EQ(fake_.shell.calls, dark);
+    for (const char* kept : {R"({"theme": "sepia"})", "not json"}) {
+        testing_support::write_text(dir_ / "appearance.json", kept);
+        fake_.shell.calls.clear();
+        App next = restart();
+        paint_kept_theme(next);
+        EXPECT_EQ(fake_.shell.calls, dark) << kept;
+    }
+    testing_support::write_text(dir_ / "appearance.json", R"({"theme": "light"})");
+    fake_.shell.calls.clear();
+    App next = restart();
+    paint_kept_theme(next);
+    EXPECT_EQ(fake_.shell.calls[0], "main set_background 255,255,255");
+}
+
 }  // namespace
 }  // namespace tavren

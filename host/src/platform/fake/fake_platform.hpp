@@ -50,6 +50,7 @@ class FakeShell final : public Shell {
     Result run(ShellConfig config) override;
     void quit() override { calls.push_back("quit"); }
     Window* window(std::string_view label) override;
+    bool prefers_dark() const override { return dark_desktop; }
     FakeWindow* fake_window(std::string_view label);
 
     // Every request in order, e.g. "create quick-capture", "quick-capture set_inner_size
@@ -62,6 +63,8 @@ class FakeShell final : public Shell {
     // The work area of the one monitor every window is on; nullopt: unknown, as on a desktop
     // that cannot tell.
     std::optional<Rect> work_area;
+    // Whether the desktop asks for a dark look.
+    bool dark_desktop = false;
     // What happens while the application runs: tests call the bridge, close windows, ...
     std::function<void(FakeShell&)> while_running;
 

@@ -13,6 +13,7 @@
 #include "platform/gtk/backend.hpp"
 #include "platform/gtk/compat.hpp"
 #include "platform/gtk/compositing.hpp"
+#include "platform/gtk/dark_preference.hpp"
 #include "platform/gtk/glib_ptr.hpp"
 #include "platform/gtk/page_drawn.hpp"
 #include "platform/gtk/script_dialogs.hpp"
@@ -153,6 +154,7 @@ class GtkShell final : public Shell {
     Result run(ShellConfig config) override;
     void quit() override;
     Window* window(std::string_view label) override;
+    bool prefers_dark() const override { return desktop_prefers_dark(); }
 
     const ShellConfig& config() const { return config_; }
     Opener& opener() { return opener_; }

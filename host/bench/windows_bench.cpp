@@ -446,7 +446,8 @@ struct Figures {
             f.uss_after_cycles.add(r.after_cycles.uss);
             for (std::size_t i = 0; i < r.presses.size(); ++i) {
                 const auto& p = r.presses[i];
-                // The first press makes the card; every later one shows the kept card.
+                // The first press shows the card made ahead once start-up settled (or makes it,
+                // when it comes before that); every later one shows the card kept since.
                 if (i == 0) {
                     f.first_drawn.add(p.drawn);
                     f.first_caret.add(p.caret);
@@ -641,7 +642,8 @@ int run_bench() {
         return 0;
     }
     row("first press -> card painted", our.first_drawn, bare.first_drawn, "ms");
-    row("first press -> page's first script", our.first_started, bare.first_started, "ms");
+    row("first press -> page's first script (a press that made the card)", our.first_started,
+        bare.first_started, "ms");
     row("first press -> caret on screen", our.first_caret, bare.first_caret, "ms");
     row("first press -> focused input (page)", our.first_focused, bare.first_focused, "ms");
     row("later press -> card painted", our.drawn, bare.drawn, "ms");

@@ -642,8 +642,9 @@ int run_bench() {
         return 0;
     }
     row("first press -> card painted", our.first_drawn, bare.first_drawn, "ms");
-    row("first press -> page's first script (a press that made the card)", our.first_started,
-        bare.first_started, "ms");
+    // Empty unless a press came before the card was made ahead (and so made it).
+    row("first press that made the card -> page script", our.first_started, bare.first_started,
+        "ms");
     row("first press -> caret on screen", our.first_caret, bare.first_caret, "ms");
     row("first press -> focused input (page)", our.first_focused, bare.first_focused, "ms");
     row("later press -> card painted", our.drawn, bare.drawn, "ms");

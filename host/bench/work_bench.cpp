@@ -411,10 +411,10 @@ std::string frames_cell(const Series& s, bool with_dropped) {
         return "-";
     char text[64];
     if (with_dropped) {
-        std::snprintf(text, sizeof text, "%.1f | %.1f ms | %.1f %%", s.median(), s.percentile(0.95),
+        std::snprintf(text, sizeof text, "%.1f / %.1f ms / %.1f %%", s.median(), s.percentile(0.95),
                       100 * dropped_share(s));
     } else {
-        std::snprintf(text, sizeof text, "%.1f | %.1f ms", s.median(), s.percentile(0.95));
+        std::snprintf(text, sizeof text, "%.1f / %.1f ms", s.median(), s.percentile(0.95));
     }
     return text;
 }
@@ -451,11 +451,11 @@ void print_work_tables(const std::vector<WorkRun>& off, const std::vector<WorkRu
         return;
 
     std::printf(
-        "\nFrame intervals while the user works, all runs pooled: median | p95 | dropped (display "
+        "\nFrame intervals while the user works, all runs pooled: median / p95 / dropped (display "
         "refreshes at 60 Hz without a frame), ratio of the p95;\npage: requestAnimationFrame in "
         "the page, from the input to 200 ms after it; screen: the window's updates (XDamage) "
         "during the input\n");
-    print_header("interaction", "off  median | p95 | dropped", "on  median | p95 | dropped",
+    print_header("interaction", "off  median / p95 / dropped", "on  median / p95 / dropped",
                  "off/on");
     for (std::size_t i = 0; i < kInteractions; ++i) {
         frames_row(std::string(kInteractionNames[i]) + ", page", o.page[i], n.page[i], true);

@@ -17,9 +17,9 @@ const shortMonths = [
   "Dec",
 ] as const;
 
-/** The instant a timestamp names; null without one, or for one the date parser cannot read. */
-export function instantOf(timestamp: string | undefined): Date | null {
-  if (!timestamp) return null;
+/** A parsed timestamp, or null when there is none or it does not parse. */
+export function parseTimestamp(timestamp: unknown): Date | null {
+  if (typeof timestamp !== "string" || timestamp === "") return null;
   const date = new Date(timestamp);
   return Number.isNaN(date.getTime()) ? null : date;
 }

@@ -1,5 +1,5 @@
 import type { Snapshot } from "../../client";
-import { instantOf, usClockTime, usMonthDay } from "../../lib/us-dates";
+import { parseTimestamp, usClockTime, usMonthDay } from "../../lib/us-dates";
 
 const untitled = "Untitled Memory";
 
@@ -17,12 +17,12 @@ export function thumbnailAlt(snapshot: Snapshot): string {
 
 /** "Jan 5, 3:07 PM" in local time; empty without a timestamp. */
 export function entryDate(timestamp: string | undefined): string {
-  const date = instantOf(timestamp);
+  const date = parseTimestamp(timestamp);
   return date ? `${usMonthDay(date)}, ${usClockTime(date)}` : "";
 }
 
 /** "Jan 5" in local time (the view sets it in capitals); empty without a timestamp. */
 export function highlightDate(timestamp: string | undefined): string {
-  const date = instantOf(timestamp);
+  const date = parseTimestamp(timestamp);
   return date ? usMonthDay(date) : "";
 }

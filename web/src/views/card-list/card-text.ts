@@ -1,6 +1,8 @@
 import { similarityPercent, type Snapshot } from "../../client";
 import { similarityOf } from "./card-order";
 
+export { parseTimestamp } from "../../lib/us-dates";
+
 export type CardKind = "Episode" | "Snapshot" | "Memory";
 
 /** A snapshot that belongs to an episode shows as the episode. */
@@ -17,13 +19,6 @@ const day = 24 * hour;
 // Some ICU versions put a narrow no-break space before "AM"/"PM"; one plain space reads the
 // same and keeps the text alike in every engine.
 const plainSpaces = (text: string) => text.replace(/[\u202f\u00a0]/g, " ");
-
-/** A parsed timestamp, or null when there is none or it does not parse. */
-export function parseTimestamp(timestamp: unknown): Date | null {
-  if (typeof timestamp !== "string" || timestamp === "") return null;
-  const date = new Date(timestamp);
-  return Number.isNaN(date.getTime()) ? null : date;
-}
 
 /** "Just now", "5m ago", "3h ago", "2d ago", then "Mar 5" or "Mar 5, 2024". */
 export function relativeTime(date: Date, now: Date): string {

@@ -45,16 +45,11 @@ void finish(Watch& watch) {
     done();
 }
 
-gboolean on_quiet(gpointer data) {
+// Either timer ends the watch; the one that fired is gone already, so it is not removed again.
+template <guint Watch::* timer>
+gboolean on_timer(gpointer data) {
     auto& watch = *static_cast<Watch*>(data);
-    watch.quiet = 0;
-    finish(watch);
-    return G_SOURCE_REMOVE;
-}
-
-gboolean on_longest(gpointer data) {
-    auto& watch = *static_cast<Watch*>(data);
-    watch.longest = 0;
+    watch.*timer = 0;
     finish(watch);
     return G_SOURCE_REMOVE;
 }
@@ -62,7 +57,7 @@ gboolean on_longest(gpointer data) {
 void wait_for_quiet(Watch& watch) {
     if (watch.quiet != 0)
         g_source_remove(watch.quiet);
-    watch.quiet = g_timeout_add(quiet_ms, on_quiet, &watch);
+    watch.quiet = g_timeout_add(quiet_ms, on_timer<&Watch::quiet>, &watch);
 }
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
@@ -77,7 +72,7 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
         watch);
     // The quiet counts from the first drawing after the load: until the page's first frame
     // reaches the view there is nothing to be quiet after.
-    watch->longest = g_timeout_add(longest_ms, on_longest, watch);
+    watch->longest = g_timeout_add(longest_ms, on_timer<&Watch::longest>, watch);
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ export function RootLayout({ children }: { children: ReactNode }) {
   // Preloaded when idle, so that a click waits for no code: the other pages' (home's "Jump Back
   // In" opens its moment on the memories page), and the notes editor that opening a memory
   // needs, the heaviest code there is. Preloaded rather than imported, since run they would
-  // hold their memory in every idle window; but the editor is also run, so the first memory
-  // opened shows its notes at once (see DetailNotesSlot).
+  // hold their memory in every idle window; but the editor is also run once the window is in
+  // use, so the first memory opened shows its notes at once (see DetailNotesSlot), and a
+  // window nobody has touched yet does not hold it.
   useWhenIdle(preloadIdleModules);
-  useWhenIdle(prefetchNotesEditor);
+  useWhenIdle(prefetchNotesEditor, { afterFirstUse: true });
   return (
     <ThemeProvider>
       <TitleBar />

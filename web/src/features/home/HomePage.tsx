@@ -18,12 +18,13 @@ export function HomePage() {
   const { push } = useRouter();
   const { recent, highlights, unreachable, retry } = useHomeLoads();
   const question = useQuestion();
-  // The newest moment is the likeliest to be opened: its detail's picture is made ready.
+  // The newest moment is the likeliest to be opened: its detail's picture is made ready, once
+  // someone is using the window.
   const newestPicture = recent.snapshots[0]?.image_url;
   const warmNewest = useCallback(() => {
     if (newestPicture) warmDetailPicture(newestPicture);
   }, [newestPicture]);
-  useWhenIdle(warmNewest);
+  useWhenIdle(warmNewest, { afterFirstUse: true });
 
   return (
     <div className="flex h-full flex-col overflow-hidden">

@@ -29,11 +29,27 @@ describe("whenFirstUsed", () => {
   });
 
   it("does not count a pointer resting where it was, however often the engine repeats it", async () => {
+    vi.useFakeTimers();
     const { whenFirstUsed } = await freshModules();
     const done = vi.fn();
     whenFirstUsed(done);
+    move(300, 200);
+    // The page starts; the engine goes on telling the same place.
+    await vi.advanceTimersByTimeAsync(10_000);
+    vi.useRealTimers();
     for (let i = 0; i < 5; i++) move(300, 200);
     expect(done).not.toHaveBeenCalled();
+  });
+
+  it("counts a pointer coming into the window once the page has started, at its first report", async () => {
+    vi.useFakeTimers();
+    const { whenFirstUsed } = await freshModules();
+    const done = vi.fn();
+    whenFirstUsed(done);
+    await vi.advanceTimersByTimeAsync(10_000);
+    vi.useRealTimers();
+    move(760, 200);
+    expect(done).toHaveBeenCalledTimes(1);
   });
 
   it("calls at once once used, and never after being called off", async () => {

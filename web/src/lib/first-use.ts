@@ -1,7 +1,12 @@
-// The pointer counts once it moves: the engine repeats a resting pointer's last move after the
-// page lays out, and a window that opens under the pointer sees one move before any is made.
+import { afterNextPaint } from "./after-paint";
+
+// The pointer counts once it moves. A window that opens under it sees it arrive before any
+// move is made, before the page's first paint, and the engine repeats a resting pointer's last
+// position after the page lays out: those tell where it rests. Once the page has painted, a
+// pointer's first report is one coming into the window.
 let used = false;
 let listening = false;
+let started = false;
 let rest: { x: number; y: number } | undefined;
 const waiting = new Set<() => void>();
 
@@ -15,14 +20,15 @@ function markUsed(): void {
 }
 
 function onPointerMove(event: PointerEvent): void {
-  if (rest === undefined) rest = { x: event.screenX, y: event.screenY };
-  else if (event.screenX !== rest.x || event.screenY !== rest.y) markUsed();
+  if (rest === undefined && !started) rest = { x: event.screenX, y: event.screenY };
+  else if (rest === undefined || event.screenX !== rest.x || event.screenY !== rest.y) markUsed();
 }
 
 const listenOptions = { capture: true, passive: true } as const;
 
 function startListening(): void {
   listening = true;
+  afterNextPaint(() => (started = true));
   window.addEventListener("pointermove", onPointerMove, listenOptions);
   for (const type of ["pointerdown", "keydown", "wheel"] as const)
     window.addEventListener(type, markUsed, listenOptions);

@@ -25,19 +25,19 @@ function onPointerMove(event: PointerEvent): void {
 }
 
 const listenOptions = { capture: true, passive: true } as const;
+// What counts as use at once, wherever the pointer is.
+const useEvents = ["pointerdown", "keydown", "wheel"] as const;
 
 function startListening(): void {
   listening = true;
   afterNextPaint(() => (started = true));
   window.addEventListener("pointermove", onPointerMove, listenOptions);
-  for (const type of ["pointerdown", "keydown", "wheel"] as const)
-    window.addEventListener(type, markUsed, listenOptions);
+  for (const type of useEvents) window.addEventListener(type, markUsed, listenOptions);
 }
 
 function stopListening(): void {
   window.removeEventListener("pointermove", onPointerMove, listenOptions);
-  for (const type of ["pointerdown", "keydown", "wheel"] as const)
-    window.removeEventListener(type, markUsed, listenOptions);
+  for (const type of useEvents) window.removeEventListener(type, markUsed, listenOptions);
 }
 
 /**

@@ -3,7 +3,7 @@ import type { SearchResult } from "../../client";
 import { Spinner } from "../../components/ui/Spinner";
 
 // The editor is the heaviest part of the interface: it is not in the pages' own code, and the
-// shell runs it while idle once the window is in use (`prefetchNotesEditor`), so the first memory
+// shell runs it as soon as the window is in use (`prefetchNotesEditor`), so the first memory
 // opened draws at once and its notes with it. Of all the code the idle window takes ahead, only
 // this runs before it is used: a lazy view would wait a turn on its first showing, drawing
 // "Loading notes..." into the first detail and the section itself a frame later, and running
